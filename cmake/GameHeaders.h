@@ -1,0 +1,4 @@
+// Precompiled for the game layer.
+#pragma once
+
+#include "StandardHeaders.h"
