@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace pomble {
 
 /// The mixer's groups. `SFXlowpass` is the one that a snapshot can muffle.
@@ -7,8 +9,8 @@ enum class AudioGroup { SFXlowpass, SFX, BGM };
 
 /// A state of the mixer.
 struct AudioSnapshot {
-  /// How much of the `SFXlowpass` group's treble is let through, 0 to 1.
-  float treble = 1;
+  /// The low-pass on the `SFXlowpass` group, from 0 (off) to 1 (as if behind a wall).
+  float muffle = 0;
 };
 
 /// The sound output, for the main thread. Until it is opened, or when there is no device, nothing is heard, but
@@ -29,6 +31,12 @@ void SetPaused(bool isPaused);
 /// Moves the mixer from its present state to `snapshot`, evenly over real time.
 void TransitionTo(const AudioSnapshot& snapshot, float seconds);
 AudioSnapshot snapshot();
+
+inline constexpr int kOfflineRate = 44100;
+
+/// For tests: opens an output that only moves when `Render` asks for its next frames, which come as mono samples.
+bool OpenOffline();
+std::vector<float> Render(int frames);
 
 }  // namespace Audio
 }  // namespace pomble
