@@ -2,3 +2,4 @@
 #pragma once
 
 #include "StandardHeaders.h"
+#include "engine/Prelude.h"
