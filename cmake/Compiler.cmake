@@ -10,6 +10,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 add_compile_options(
   -Wall -Wextra -Werror -Wno-missing-field-initializers
+  -Wno-deprecated-declarations  # Clang 19 warns inside the std::stable_sort of libstdc++ 12.
   -ffp-contract=off  # A battle must play out alike in every build.
   "SHELL:-Xclang -fno-pch-timestamp")  # Lets ccache keep files that use a precompiled header.
 add_link_options(-fuse-ld=mold)
