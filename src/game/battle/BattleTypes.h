@@ -1,0 +1,11 @@
+#pragma once
+
+namespace pomble {
+
+/// The state of the fight.
+enum class GameState { None, Ready, Play, Pause, End };
+
+/// On the ground, rising or falling.
+enum class JumpType { None, Jump, Down };
+
+}  // namespace pomble
