@@ -45,14 +45,10 @@ void Trim(std::span<const uint32_t> pixels, SpriteRecord& record) {
 }
 
 std::string Compress(std::span<const uint32_t> pixels, const SpriteRecord& record) {
-  std::vector<uint32_t> rgba;
-  rgba.reserve(static_cast<size_t>(record.trimWidth) * record.trimHeight);
+  std::string raw;
   for (int y = record.trimY; y < record.trimY + record.trimHeight; ++y) {
-    for (const uint32_t bgra : pixels.subspan(y * record.bakedWidth + record.trimX, record.trimWidth)) {
-      rgba.push_back((bgra & 0xff00ff00) | (bgra >> 16 & 0xff) | (bgra & 0xff) << 16);
-    }
+    raw += BytesOf(pixels.subspan(y * record.bakedWidth + record.trimX, record.trimWidth));
   }
-  const std::string_view raw = BytesOf<uint32_t>(rgba);
   const int size = static_cast<int>(raw.size());
   std::string packed(LZ4_compressBound(size), '\0');
   packed.resize(LZ4_compress_default(raw.data(), packed.data(), size, static_cast<int>(packed.size())));

@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise this with any change to the baker that alters its output, so that caches are not reused.
-constexpr std::string_view kFormatVersion = "1";
+constexpr std::string_view kFormatVersion = "2";
 constexpr size_t kHashLength = 24;
 constexpr float kDefaultScale = 1.5f;
 /// Longer sides are baked at a lower scale, so that every graphics card can hold them.

@@ -6,7 +6,7 @@
 namespace pomble {
 
 /// One sprite as pomble-bake writes it. The file "art/index" is an array of these, and each sheet's pixels are in a
-/// pack beside it: premultiplied RGBA, top row first, compressed with LZ4 sprite by sprite.
+/// pack beside it: as in a Bitmap, compressed with LZ4 sprite by sprite.
 struct SpriteRecord {
   std::array<char, 96> name;
   std::array<char, 32> pack;

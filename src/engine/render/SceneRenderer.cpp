@@ -1,0 +1,96 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "engine/render/DrawOrder.h"
+#include "engine/render/Effects.h"
+#include "engine/render/Painter.h"
+#include "engine/scene/Scenes.h"
+
+namespace pomble {
+namespace {
+
+/// Clips to every mask around an item, and answers the innermost that has a shape.
+const Mask* ApplyClips(Painter& painter, const DrawOrder& order, int innermost) {
+  const Mask* shaped = nullptr;
+  for (int i = innermost; i >= 0; i = order.clips[i].outer) {
+    const Mask& mask = *order.clips[i].mask;
+    painter.SetSpace(mask.node().drawTransform());
+    painter.ClipTo(mask.node().rect());
+    if (!shaped && mask.maskSprite) shaped = &mask;
+  }
+  return shaped;
+}
+
+void PaintAll(Painter& painter, const DrawOrder& order) {
+  const Mask* drawnShape = nullptr;
+  for (const DrawOrder::Item& item : order.items) {
+    const Painter::ClipScope scope(painter);
+    const Mask* shaped = ApplyClips(painter, order, item.inherited.clip);
+    if (shaped && shaped != drawnShape) {
+      painter.SetSpace(shaped->node().drawTransform());
+      if (!painter.IsVisible(shaped->node().rect())) continue;
+      painter.SetMaskShape(shaped->maskSprite, shaped->node().rect());
+      drawnShape = shaped;
+    }
+    painter.SetMasked(shaped != nullptr);
+    painter.SetOpacity(item.inherited.opacity);
+    painter.SetSpace(item.graphic->node().drawTransform());
+    item.graphic->Draw(painter);
+  }
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer() { mCurrent = this; }
+
+SceneRenderer::~SceneRenderer() { mCurrent = nullptr; }
+
+void SceneRenderer::DrawToWindow(int width, int height) {
+  Record(width, height, {});
+  mDrawCalls = mRenderer.Render(mList, 0);
+}
+
+void SceneRenderer::DrawOffscreen(int width, int height, std::string_view skipLayer) {
+  if (!mOffscreen || mOffscreen->width() != width || mOffscreen->height() != height) {
+    mOffscreen = std::make_unique<GpuTexture>(width, height);
+  }
+  Record(width, height, skipLayer);
+  mDrawCalls = mRenderer.Render(mList, mOffscreen->Framebuffer());
+  glFinish();
+}
+
+Picture SceneRenderer::Capture(int width, int height, std::string_view skipLayer) {
+  DrawOffscreen(width, height, skipLayer);
+  const ptrdiff_t stride = ptrdiff_t{4} * width;
+  Picture picture{width, height, std::vector<uint8_t>(stride * height)};
+  glBindFramebuffer(GL_FRAMEBUFFER, mOffscreen->Framebuffer());
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+  const auto row = [&](int y) { return picture.pixels.begin() + y * stride; };
+  for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
+  for (size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4) picture.pixels[alpha] = 255;
+  return picture;
+}
+
+void SceneRenderer::Record(int width, int height, std::string_view skipLayer) {
+  const uint64_t sceneId = Scenes::current().objectId();
+  if (std::exchange(mSceneId, sceneId) != sceneId) mTextures.Forget();
+  mTextures.BeginFrame();
+
+  const Camera& camera = Camera::main();
+  mList.width = width;
+  mList.height = height;
+  mList.background = camera.background;
+  mList.vertices.clear();
+  mList.indices.clear();
+  mList.batches.clear();
+
+  const Vec2 scale{width / Screen::size().x, height / Screen::size().y};
+  Painter painter(mList, mTextures, Affine::From({}, 0, scale) * camera.screenToWorld().inverse(), scale.x);
+  PaintAll(painter, DrawOrder(Scenes::root(), skipLayer));
+}
+
+}  // namespace pomble
