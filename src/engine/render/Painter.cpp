@@ -88,7 +88,8 @@ void Painter::SetMaskShape(Sprite sprite, const Rect& place) {
   mList.batches.push_back({.kind = Batch::Kind::MaskShape, .firstIndex = static_cast<uint32_t>(mList.indices.size())});
   mIsMasked = false;
   const std::vector<Piece> pieces = Slice(sprite, place);
-  if (!pieces.empty()) DrawVariant(*sprite.data(), pieces, Variant::Plain, {255, 255, 255, 255}, Batch::Kind::MaskShape);
+  if (!pieces.empty())
+    DrawVariant(*sprite.data(), pieces, Variant::Plain, {255, 255, 255, 255}, Batch::Kind::MaskShape);
 }
 
 void Painter::DrawSprite(Sprite sprite, std::span<const Piece> pieces, const Paint& paint) {
@@ -104,8 +105,7 @@ void Painter::DrawSprite(Sprite sprite, std::span<const Piece> pieces, const Pai
   };
   draw(Variant::Rim, paint.outline, paint.outline.a);
   draw(Variant::Plain, paint.color, paint.grey < 1 ? 1 : 0);
-  const float luma = 0.3f * paint.color.r + 0.59f * paint.color.g + 0.11f * paint.color.b;
-  draw(Variant::Grey, {luma, luma, luma}, paint.grey);
+  draw(Variant::Grey, Greyed(paint.color), paint.grey);
   draw(Variant::Silhouette, paint.flash, paint.flash.a);
 }
 
@@ -129,7 +129,8 @@ void Painter::DrawBlur(const Rect& place, Vec2 radius, Color color) {
   const Vec2 screen(mList.width, mList.height);
   for (Vertex& vertex : mPolygon) vertex.uv = {vertex.position.x / screen.x, vertex.position.y / screen.y};
   const bool coversScreen = std::ranges::all_of(CornersOf({{}, screen}), [&](Vec2 corner) {
-    return std::ranges::any_of(mPolygon, [&](const Vertex& vertex) { return Distance(vertex.position, corner) < 0.5f; });
+    return std::ranges::any_of(mPolygon,
+                               [&](const Vertex& vertex) { return Distance(vertex.position, corner) < 0.5f; });
   });
   AddPolygon({.kind = Batch::Kind::Blur, .amount = pixels, .blursAll = coversScreen && tint[3] == 255 && !mIsMasked});
 }
@@ -231,8 +232,8 @@ void Painter::CutAlong(const Edge& edge) {
     const Vertex &inside = isFromInside ? from : to, &outside = isFromInside ? to : from;
     const float depth = edge.Distance(inside.position);
     const float t = depth / (depth - edge.Distance(outside.position));
-    mPolygon.push_back({LerpUnclamped(inside.position, outside.position, t), LerpUnclamped(inside.uv, outside.uv, t),
-                        inside.color});
+    mPolygon.push_back(
+        {LerpUnclamped(inside.position, outside.position, t), LerpUnclamped(inside.uv, outside.uv, t), inside.color});
   }
 }
 

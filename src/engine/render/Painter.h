@@ -11,6 +11,11 @@ namespace pomble {
 
 class Graphic;
 
+constexpr Color Greyed(Color color) {
+  const float luma = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+  return {luma, luma, luma, color.a};
+}
+
 /// How a sprite is coloured; see Graphic.
 struct Paint {
   static Paint Of(const Graphic& graphic);
@@ -78,7 +83,8 @@ class Painter {
   Tint TintOf(Color color, bool additive) const;
   int LevelFor(const SpriteData& sprite, std::span<const Piece> pieces) const;
   const TextureRegion& RegionOf(const SpriteData& sprite, Variant variant, int level);
-  void DrawVariant(const SpriteData& sprite, std::span<const Piece> pieces, Variant variant, Tint tint, Batch::Kind kind);
+  void DrawVariant(const SpriteData& sprite, std::span<const Piece> pieces, Variant variant, Tint tint,
+                   Batch::Kind kind);
   /// Puts the rectangle into mPolygon, clipped. Answers whether anything is left.
   bool Cut(const Rect& place, const Rect& uv, Tint tint);
   void CutAlong(const Edge& edge);

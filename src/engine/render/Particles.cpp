@@ -31,13 +31,13 @@ POMBLE_COMPONENT(Particles);
 
 void Particles::Bind(Binder& bind) {
   Graphic::Bind(bind);
-  BIND_ATTRS(mSprites, rate, mBurst, mDuration, mLoop, mDelay, mAutoPlay, mPrewarm, area, mWorld, mUnscaled);
+  BIND_ATTRS(mSprites, rate, mBurst, mLoop, mDelay, mAutoPlay, mPrewarm, area, mWorld, mUnscaled);
+  if (!bind.Attr("duration", mDuration) && (rate > 0 || mLoop)) mDuration = 1;
   BIND_ATTRS(mLife, mSpeed, mAngle, mWidth, mTurn, mSpin, mFace, mGravity, mDrag, mColors);
   ReadOptional(bind, "ring", mRing);
   ReadOptional(bind, "grow", mGrow);
   ReadOptional(bind, "fade", mFade);
   ReadOptional(bind, "endColor", mEndColor);
-  if (mLife.min <= 0 || mDuration <= 0) bind.Fail("life and duration must be positive");
 }
 
 void Particles::OnEnable() {
@@ -125,7 +125,7 @@ Affine Particles::PlaceOf(const Particle& particle) const {
   const Vec2 gravity = space.inverse().Vector({0, -mGravity * space.yAxis.length()});
   float turn = particle.turn + particle.spin * t;
   if (mFace) turn += AngleOf(particle.velocity * speedLeft + gravity * travel);
-  const float width = particle.width * (mGrow ? (*mGrow)(t / particle.life) : 1);
+  const float width = particle.width * (mGrow ? mGrow->Evaluate(t / particle.life) : 1);
   return space * Affine::From(particle.start + particle.velocity * travel + gravity * fall, turn, {width, width});
 }
 
@@ -135,7 +135,7 @@ void Particles::Draw(Painter& painter) {
     const float progress = particle.age / particle.life;
     if (progress >= 1) continue;
     paint.color = color * Lerp(particle.color, mEndColor.value_or(particle.color), progress);
-    paint.color.a *= mFade ? (*mFade)(progress) : Clamp01((1 - progress) / kDefaultFadeOut);
+    paint.color.a *= mFade ? mFade->Evaluate(progress) : Clamp01((1 - progress) / kDefaultFadeOut);
 
     const Sprite sprite = particle.sprite ? particle.sprite : Sprite::Find("white");
     const Vec2 size = sprite.size() / sprite.size().x;

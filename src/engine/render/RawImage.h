@@ -35,6 +35,7 @@ class RawImage : public Graphic {
 
  private:
   std::shared_ptr<const Picture> mPicture;
+  uint64_t mPictureId = 0;
 };
 
 }  // namespace pomble

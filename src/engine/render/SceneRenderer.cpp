@@ -26,15 +26,15 @@ const Mask* ApplyClips(Painter& painter, const DrawOrder& order, int innermost) 
 }
 
 void PaintAll(Painter& painter, const DrawOrder& order) {
-  const Mask* drawnShape = nullptr;
+  int clipOfShape = -1;
   for (const DrawOrder::Item& item : order.items) {
     const Painter::ClipScope scope(painter);
     const Mask* shaped = ApplyClips(painter, order, item.inherited.clip);
-    if (shaped && shaped != drawnShape) {
+    if (shaped && item.inherited.clip != clipOfShape) {
       painter.SetSpace(shaped->node().drawTransform());
       if (!painter.IsVisible(shaped->node().rect())) continue;
       painter.SetMaskShape(shaped->maskSprite, shaped->node().rect());
-      drawnShape = shaped;
+      clipOfShape = item.inherited.clip;
     }
     painter.SetMasked(shaped != nullptr);
     painter.SetOpacity(item.inherited.opacity);

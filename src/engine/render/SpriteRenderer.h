@@ -1,9 +1,13 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/Graphic.h"
 #include "engine/render/Sprite.h"
 
 namespace pomble {
+
+struct Piece;
 
 /// The part that Image and SpriteRenderer share. Attributes: `sprite`, `flipX`, `flipY`, `outline` (a colour).
 class SpriteGraphic : public Graphic {
@@ -16,6 +20,7 @@ class SpriteGraphic : public Graphic {
 
  protected:
   void Bind(Binder& bind) override;
+  void DrawPieces(Painter& painter, std::span<const Piece> pieces, Vec2 flipCenter) const;
 };
 
 /// A picture at a hundred pixels to the unit, with its pivot on the node.

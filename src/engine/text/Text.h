@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/render/Graphic.h"
 
 namespace pomble {
+
+struct TextLayout;
 
 /// Words within its node's rectangle. It knows the tags <color=#RRGGBB[AA]> and <size=N>; anything else prints as it
 /// stands.
@@ -47,6 +50,7 @@ class Text : public Graphic {
 
  private:
   void Bind(Binder& bind) override;
+  std::shared_ptr<const TextLayout> Shape(Vec2 box, float smallest) const;
 
   std::string mText;
 };
