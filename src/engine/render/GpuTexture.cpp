@@ -6,12 +6,10 @@
 
 namespace pomble {
 
-GpuTexture::GpuTexture(int width, int height)
-    : mWidth(width), mHeight(height), mIsBlueFirst(epoxy_has_gl_extension("GL_EXT_texture_format_BGRA8888")) {
+GpuTexture::GpuTexture(int width, int height) : mWidth(width), mHeight(height) {
   glGenTextures(1, &mName);
   Bind(0);
-  const GLint format = mIsBlueFirst ? GL_BGRA_EXT : GL_RGBA;
-  glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, format, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -25,12 +23,10 @@ GpuTexture::~GpuTexture() {
 
 void GpuTexture::Upload(const Bitmap& bitmap, int x, int y) {
   Bind(0);
-  if (!mIsBlueFirst) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_BLUE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
-  }
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, mIsBlueFirst ? GL_BGRA_EXT : GL_RGBA,
-                  GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  // A Bitmap has blue first. Saying so with a BGRA format would make Mesa 22's software renderer drop whole tiles.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_BLUE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
 }
 
 void GpuTexture::Bind(int unit) const {

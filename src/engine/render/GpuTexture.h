@@ -23,8 +23,6 @@ class GpuTexture {
  private:
   int mWidth;
   int mHeight;
-  /// Blue-first textures take a Bitmap as it is, and Mesa's software renderer draws them about twice as fast.
-  bool mIsBlueFirst;
   unsigned mName = 0;
   unsigned mFramebuffer = 0;
 };

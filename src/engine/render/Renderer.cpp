@@ -7,7 +7,7 @@
 namespace pomble {
 namespace {
 
-// Nearly everything goes through this one, which is simple enough for the fast path of Mesa's software renderer.
+// Nearly everything goes through this one, and a software renderer pays for each instruction in every pixel.
 constexpr const char* kPlainCode = "vec4 Shade() { return texture(picture, uv) * color; }";
 
 constexpr const char* kMaskedCode = "vec4 Shade() { return texture(picture, uv) * color * texture(mask, screenUv).a; }";
