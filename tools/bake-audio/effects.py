@@ -66,7 +66,7 @@ def _perform(tune, hits, step, seconds):
 
 def _play(instrument, step, seconds, *notes):
     program = midi.look_up(midi.INSTRUMENTS, instrument)
-    tune = f"%%MIDI program {program}\n%%MIDI chordattack 0\n{' '.join(notes)}"
+    tune = f"%%propagate-accidentals not\n%%MIDI program {program}\n%%MIDI chordattack 0\n{' '.join(notes)}"
     return _perform(tune, [], float(step), float(seconds))
 
 

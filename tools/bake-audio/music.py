@@ -11,6 +11,9 @@ from sox import BakeError
 LOUDNESS_DB = -20.0
 VERSES = 2
 RING_BEATS = 8
+# Channel volumes that even out the sound font's instruments. The others play at 100.
+VOLUMES = {"marimba": 127, "steeldrum": 127, "celesta": 120, "trumpet": 110, "flute": 92, "ocarina": 88,
+           "clarinet": 88}
 VELOCITIES = {"X": 108, "x": 82, "o": 54}
 
 
@@ -31,10 +34,13 @@ def _read_grooves(path):
 
 def _cast(line, verse):
     """Replaces a choice of instruments such as "flute/marimba" by this verse's program number."""
-    def choose(match):
-        names = match[2].split("/")
-        return f"{match[1]}{midi.look_up(midi.INSTRUMENTS, names[verse % len(names)])}"
-    return re.sub(r"^(%%MIDI (?:program|chordprog) )([a-z/]+)", choose, line)
+    choice = re.fullmatch(r"%%MIDI (program|chordprog) ([a-z/]+)(.*)", line)
+    if not choice:
+        return line
+    names = choice[2].split("/")
+    name = names[verse % len(names)]
+    line = f"%%MIDI {choice[1]} {midi.look_up(midi.INSTRUMENTS, name)}{choice[3]}"
+    return f"{line}\n%%MIDI control 7 {VOLUMES.get(name, 100)}" if choice[1] == "program" else line
 
 
 class Track:
