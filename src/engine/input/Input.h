@@ -7,7 +7,7 @@
 namespace pomble {
 
 /// A letter or digit key is its upper-case character: `Key{'R'}`.
-enum class Key { None = 0, Backspace = 8, Enter = 13, Escape = 27, Space = 32, Left = 256, Right, Up, Down, Paste };
+enum class Key { None = 0, Backspace = 8, Enter = 13, Escape = 27, Space = 32, Left = 256, Right, Up, Down };
 
 struct InputEvent {
   enum class Kind { PointerDown, PointerUp, PointerMove, Wheel, KeyDown, KeyUp, Text, Composition, Pause, Resume };

@@ -122,8 +122,8 @@ class Binder {
   const std::string* Take(std::string_view name);
   template <class T>
   bool Read(std::string_view name, T& value);
-  template <class T>
-  bool ReadList(std::string_view name, std::vector<T>& values);
+  Sprite FindSprite(std::string_view name) const;
+  Ref<Node> FindNearby(std::string_view name) const;
   Ref<Node> FindNode(std::string_view name, bool required);
   std::vector<Ref<Node>> FindNodes(std::string_view name);
   [[noreturn]] void FailValue(std::string_view name, std::string_view value) const;

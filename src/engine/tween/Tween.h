@@ -89,6 +89,10 @@ class Tween {
 
  private:
   friend class Tweener;
+
+  template <class T>
+  Tween With(T TweenState::* field, T value) const;
+
   std::weak_ptr<TweenState> mState;
 };
 
