@@ -7,6 +7,7 @@
 #include "engine/io/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
+#include "game/core/PrefsHelper.h"
 
 namespace pomble {
 namespace {
@@ -42,8 +43,8 @@ AudioClipPtr SoundManager::ClipOf(SFXType type) { return LoadClip("effects", typ
 AudioClipPtr SoundManager::ClipOf(BGMType type) { return LoadClip("music", type); }
 
 void SoundManager::OnCreate() {
-  SetSfxVolume(kDefaultVolume);
-  SetBgmVolume(kDefaultVolume);
+  SetSfxVolume(PrefsHelper::GetFloat(PrefsType::SFX, kDefaultVolume));
+  SetBgmVolume(PrefsHelper::GetFloat(PrefsType::BGM, kDefaultVolume));
   SetToDefaultSnapshot(0);
 }
 
