@@ -43,18 +43,18 @@ void KeepKoreanWordsWhole(const std::string& text, PangoAttrList* attributes) {
 
 class Shaper {
  public:
-  explicit Shaper(const TextSpec& spec)
-      : mSpec(spec),
-        mRich(spec.isRich ? RichText::Parse(spec.markup) : RichText::Plain(spec.markup)),
-        mLayout(Fonts::instance().NewLayout(spec.language)) {
+  explicit Shaper(const TextRequest& request)
+      : mRequest(request),
+        mRich(request.isRich ? RichText::Parse(request.markup) : RichText::Plain(request.markup)),
+        mLayout(Fonts::instance().NewLayout(request.language)) {
     pango_layout_set_text(mLayout.get(), mRich.text.c_str(), -1);
-    if (spec.wraps && spec.width > 0) pango_layout_set_width(mLayout.get(), ToPango(spec.width + kTolerance));
+    if (request.wraps && request.width > 0) pango_layout_set_width(mLayout.get(), ToPango(request.width + kTolerance));
   }
 
   TextLayout Shape() {
-    TextLayout layout = ShapeAt(mSpec.fontSize, PANGO_WRAP_WORD);
-    if (!layout.fits && mSpec.minFontSize > 0 && mSpec.minFontSize < mSpec.fontSize) layout = Shrink();
-    if (mSpec.wraps && IsTooWide(layout)) {
+    TextLayout layout = ShapeAt(mRequest.fontSize, PANGO_WRAP_WORD);
+    if (!layout.fits && mRequest.minFontSize > 0 && mRequest.minFontSize < mRequest.fontSize) layout = Shrink();
+    if (mRequest.wraps && IsTooWide(layout)) {
       layout = ShapeAt(layout.fontSize, PANGO_WRAP_WORD_CHAR);
       layout.fits = false;
     }
@@ -64,8 +64,8 @@ class Shaper {
  private:
   /// Finds the largest whole size that fits.
   TextLayout Shrink() {
-    TextLayout best = ShapeAt(mSpec.minFontSize, PANGO_WRAP_WORD);
-    for (float tooLarge = mSpec.fontSize; best.fits;) {
+    TextLayout best = ShapeAt(mRequest.minFontSize, PANGO_WRAP_WORD);
+    for (float tooLarge = mRequest.fontSize; best.fits;) {
       const float size = std::floor((best.fontSize + tooLarge + 1) / 2);
       if (size <= best.fontSize || size >= tooLarge) break;
       TextLayout tried = ShapeAt(size, PANGO_WRAP_WORD);
@@ -78,16 +78,18 @@ class Shaper {
     return best;
   }
 
-  bool IsTooWide(const TextLayout& layout) const { return mSpec.width > 0 && layout.width > mSpec.width + kTolerance; }
+  bool IsTooWide(const TextLayout& layout) const {
+    return mRequest.width > 0 && layout.width > mRequest.width + kTolerance;
+  }
 
   float SizeOf(const RichText::Span& span, float fontSize) const {
-    return span.size ? *span.size * fontSize / mSpec.fontSize : fontSize;
+    return span.size ? *span.size * fontSize / mRequest.fontSize : fontSize;
   }
 
   void SetStyle(float fontSize) {
     PangoAttrList* attributes = pango_attr_list_new();
-    Fonts::instance().ChooseFaces(mRich.text, mSpec.language, attributes);
-    if (mSpec.wraps) KeepKoreanWordsWhole(mRich.text, attributes);
+    Fonts::instance().ChooseFaces(mRich.text, mRequest.language, attributes);
+    if (mRequest.wraps) KeepKoreanWordsWhole(mRich.text, attributes);
     Add(attributes, pango_attr_insert_hyphens_new(false), 0, G_MAXUINT);
     for (size_t i = 0; i < mRich.spans.size(); ++i) {
       const RichText::Span& span = mRich.spans[i];
@@ -106,14 +108,15 @@ class Shaper {
     float top = 0;
     for (const GSList* link = pango_layout_get_lines_readonly(mLayout.get()); link; link = link->next) {
       TextLayout::Line line = ReadLine(*static_cast<const PangoLayoutLine*>(link->data), fontSize);
-      const float size = line.glyphs.empty() ? fontSize : std::ranges::max(line.glyphs, {}, &TextLayout::Glyph::size).size;
+      const float size =
+          line.glyphs.empty() ? fontSize : std::ranges::max(line.glyphs, {}, &TextLayout::Glyph::size).size;
       line.baseline = top + size * (kLineHeight / 2 + kBaselineDrop);
       layout.width = std::max(layout.width, line.width);
       layout.height = top + size * kLineHeight;
-      top += size * kLineHeight * mSpec.lineSpacing;
+      top += size * kLineHeight * mRequest.lineSpacing;
       layout.lines.push_back(std::move(line));
     }
-    const bool isTooTall = mSpec.height > 0 && layout.height - fontSize * kLeading > mSpec.height + kTolerance;
+    const bool isTooTall = mRequest.height > 0 && layout.height - fontSize * kLeading > mRequest.height + kTolerance;
     layout.fits = !isTooTall && !IsTooWide(layout);
     return layout;
   }
@@ -141,18 +144,18 @@ class Shaper {
     return line;
   }
 
-  const TextSpec& mSpec;
+  const TextRequest& mRequest;
   RichText mRich;
   GObjectPtr<PangoLayout> mLayout;
 };
 
 }  // namespace
 
-std::shared_ptr<const TextLayout> TextLayout::Shape(const TextSpec& spec) {
-  static std::map<TextSpec, std::shared_ptr<const TextLayout>> remembered;
-  if (const auto found = remembered.find(spec); found != remembered.end()) return found->second;
+std::shared_ptr<const TextLayout> TextLayout::Shape(const TextRequest& request) {
+  static std::map<TextRequest, std::shared_ptr<const TextLayout>> remembered;
+  if (const auto found = remembered.find(request); found != remembered.end()) return found->second;
   if (remembered.size() >= kMaxRemembered) remembered.clear();
-  return remembered[spec] = std::make_shared<const TextLayout>(Shaper(spec).Shape());
+  return remembered[request] = std::make_shared<const TextLayout>(Shaper(request).Shape());
 }
 
 }  // namespace pomble

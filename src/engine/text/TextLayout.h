@@ -9,7 +9,7 @@
 namespace pomble {
 
 /// Everything that decides where a text's glyphs go. Lengths are in the units of the font size.
-struct TextSpec {
+struct TextRequest {
   std::string markup;
   /// A tag such as "ko", "ja", "zh-cn" or "zh-tw", which picks the forms of Han characters.
   std::string language;
@@ -22,7 +22,7 @@ struct TextSpec {
   /// If below `fontSize`, the text shrinks as far as this to fit the box.
   float minFontSize = 0;
 
-  auto operator<=>(const TextSpec&) const = default;
+  auto operator<=>(const TextRequest&) const = default;
 };
 
 /// A shaped text: lines of glyphs, measured from the top left corner with y down. Needs no GL.
@@ -44,7 +44,7 @@ struct TextLayout {
   };
 
   /// Recent results are remembered, so asking again is cheap.
-  static std::shared_ptr<const TextLayout> Shape(const TextSpec& spec);
+  static std::shared_ptr<const TextLayout> Shape(const TextRequest& request);
 
   std::vector<Line> lines;
   float width = 0, height = 0;
