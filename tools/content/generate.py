@@ -9,6 +9,7 @@ import behaviours
 import goals
 import graph
 import miracles
+import names
 import progression
 import rivals
 import totems
@@ -39,6 +40,7 @@ def generated_files():
         "faith": goals.faith(),
     }
     files = {table_path(name): format_rows(rows) for name, rows in tables.items()}
+    files["tables/text/generated_names.csv"] = format_rows(names.composed_texts())
     files |= {f"Pattern/{name}.json": graph.to_json(rules) for name, rules in behaviours.graphs().items()}
     return files
 

@@ -1,6 +1,5 @@
 """The first text key of each family that generated rows use. A row adds its own number."""
 
-TRIBE_DESC = 15100
 PLAYER_TITLE = 15610
 ACHIEVEMENT_TITLE = 15900
 ACHIEVEMENT_GOAL = 15920
