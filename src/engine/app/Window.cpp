@@ -1,6 +1,8 @@
 #include "engine/app/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <stdexcept>
 
@@ -54,9 +56,22 @@ SDL_Window* Open(const WindowOptions& options) {
   return window;
 }
 
+/// Mesa's driver never frees its globals, so unloading it with the window would leak them.
+void KeepDriverLoaded() {
+  std::string driver;
+  const auto find = [](dl_phdr_info* library, size_t, void* found) {
+    if (std::string_view(library->dlpi_name).ends_with("_dri.so"))
+      *static_cast<std::string*>(found) = library->dlpi_name;
+    return 0;
+  };
+  dl_iterate_phdr(find, &driver);
+  if (!driver.empty()) dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 SDL_GLContext CreateContext(SDL_Window* window) {
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context) Fail("The game needs OpenGL ES 3, which the graphics driver does not offer");
+  KeepDriverLoaded();
   return context;
 }
 
