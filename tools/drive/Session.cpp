@@ -1,0 +1,131 @@
+#include "drive/Session.h"
+
+#include <cstdlib>
+
+#include "drive/Subcommand.h"
+#include "engine/io/Assets.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Device.h"
+#include "engine/io/Http.h"
+#include "engine/io/KeyValueStore.h"
+#include "engine/render/RawImage.h"
+#include "game/Game.h"
+#include "model/Cipher.h"
+
+namespace pomble::drive {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Every run begins on this morning, so that days and seasons fall alike.
+constexpr auto kFirstDay = std::chrono::sys_days(2027y / 3 / 1) + 9h;
+constexpr int kTapFrames = 3;
+
+const std::map<std::string, SystemLanguage> kLanguages{{"KR", SystemLanguage::Korean},
+                                                       {"US", SystemLanguage::English},
+                                                       {"JP", SystemLanguage::Japanese},
+                                                       {"CHS", SystemLanguage::ChineseSimplified},
+                                                       {"CHT", SystemLanguage::ChineseTraditional}};
+
+server::Profile ProfileNamed(const std::string& name) {
+  if (name == "veteran") return server::Profile::Veteran;
+  return name == "trained" ? server::Profile::PastTutorial : server::Profile::New;
+}
+
+}  // namespace
+
+std::vector<std::string> SessionOptions::ToArguments() const {
+  std::vector<std::string> arguments{"--seed",    std::to_string(seed),
+                                     "--lang",    language,
+                                     "--size",    fmt::format("{}x{}", size.first, size.second),
+                                     "--elapsed", fmt::format("{}", elapsed)};
+  if (!dataFolder.empty()) arguments.insert(arguments.end(), {"--data-dir", dataFolder});
+  if (!profile.empty()) arguments.insert(arguments.end(), {"--profile", profile});
+  return arguments;
+}
+
+ScratchFolder::ScratchFolder() {
+  std::string pattern = std::filesystem::temp_directory_path() / "pomble-drive-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw Failure("cannot make " + pattern);
+  mPath = pattern;
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(mPath, ignored);
+}
+
+Session::Session(SessionOptions options) : mOptions(std::move(options)) {
+  // A new player gets the system's language.
+  Device::ForceSystemLanguage(kLanguages.at(mOptions.language));
+  DataFolder::SetRoot(mOptions.dataFolder.empty() ? mScratch.path() : std::filesystem::path(mOptions.dataFolder));
+  Settings().Open(DataFolder::Path(kSettingsFile));
+  Clock::UseVirtual(kFirstDay);
+  Clock::Advance(std::chrono::duration<double>(mOptions.elapsed));
+  Http::SetLockstep(true);
+  Screen::SetWindowSize(Vec2(mOptions.size.first, mOptions.size.second));
+  mEngine.emplace(mOptions.seed);
+}
+
+void Session::StartGame() {
+  mServer.emplace(server::ServerOptions{.dataFolder = DataFolder::Path("server"),
+                                        .tablesFolder = Assets::Path("tables"),
+                                        .cipherPassword = Cipher::ConfiguredPassword(),
+                                        .testPurchases = true,
+                                        .newAccounts = ProfileNamed(mOptions.profile),
+                                        .clock = Clock::Now,
+                                        .seed = mOptions.seed});
+  pomble::StartGame({mServer->url()});
+}
+
+Window& Session::window() {
+  if (!mWindow)
+    mWindow.emplace(WindowOptions{.width = mOptions.size.first, .height = mOptions.size.second, .offscreen = true});
+  return *mWindow;
+}
+
+void Session::Screenshot(const std::filesystem::path& file) {
+  window();
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  const auto picture = CaptureScreen();
+  if (!picture || !picture->SavePng(file)) throw Failure("cannot write " + file.string());
+}
+
+bool Session::RunUntil(const std::function<bool()>& isDone, float seconds) {
+  for (int left = RoundToInt(seconds * Time::kFramesPerSecond); !isDone(); --left) {
+    if (left == 0) return false;
+    Frame();
+  }
+  return true;
+}
+
+void Session::Send(InputEvent event) {
+  Input::Push(std::move(event));
+  Frame();
+}
+
+void Session::Point(InputEvent::Kind kind, Vec2 point) {
+  Send({kind, {point.x / Screen::size().x, point.y / Screen::size().y}});
+}
+
+void Session::Press(Vec2 point) { Point(InputEvent::Kind::PointerDown, point); }
+void Session::Release() { Point(InputEvent::Kind::PointerUp, Input::pointer()); }
+
+void Session::MoveTo(Vec2 point, int frames) {
+  const Vec2 from = Input::pointer();
+  for (int i = 1; i <= frames; ++i)
+    Point(InputEvent::Kind::PointerMove, Lerp(from, point, static_cast<float>(i) / frames));
+}
+
+void Session::Tap(Vec2 point) {
+  Press(point);
+  MoveTo(point, kTapFrames);
+  Release();
+}
+
+void Session::PressKey(Key key) {
+  Send({.kind = InputEvent::Kind::KeyDown, .key = key});
+  Send({.kind = InputEvent::Kind::KeyUp, .key = key});
+}
+
+}  // namespace pomble::drive

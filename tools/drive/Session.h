@@ -1,0 +1,76 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/Prelude.h"
+#include "engine/app/Engine.h"
+#include "engine/app/Window.h"
+#include "server/LocalServer.h"
+
+namespace pomble::drive {
+
+struct SessionOptions {
+  /// The options as a command line, for another run of this program.
+  std::vector<std::string> ToArguments() const;
+
+  uint32_t seed = 1;
+  std::string language = "US";
+  std::pair<int, int> size{1280, 720};
+  std::string dataFolder;
+  /// "new", "trained" or "veteran"; when empty, a script's own choice or else "new".
+  std::string profile;
+  /// Seconds by which the virtual clock starts late.
+  double elapsed = 0;
+};
+
+/// A folder under the system's temporary folder, removed with this object.
+class ScratchFolder {
+ public:
+  ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ~ScratchFolder();
+  const std::filesystem::path& path() const { return mPath; }
+
+ private:
+  std::filesystem::path mPath;
+};
+
+/// One run of the engine with no display, on a virtual clock, and the hands that play it.
+class Session {
+ public:
+  explicit Session(SessionOptions options);
+
+  /// Starts the real server and opens the title.
+  void StartGame();
+  /// Opens the offscreen window on first use.
+  Window& window();
+  void Screenshot(const std::filesystem::path& file);
+
+  void Frame() { mEngine->Frame(); }
+  void Simulate(float seconds) { mEngine->Simulate(seconds); }
+  /// Runs frames until `isDone`, and answers whether that came within the time.
+  bool RunUntil(const std::function<bool()>& isDone, float seconds);
+  Engine& engine() { return *mEngine; }
+
+  // Points are in screen units. Each of these runs the frames it takes.
+  void Press(Vec2 point);
+  void MoveTo(Vec2 point, int frames = 12);
+  void Release();
+  void Tap(Vec2 point);
+  void PressKey(Key key);
+  void Send(InputEvent event);
+
+ private:
+  void Point(InputEvent::Kind kind, Vec2 point);
+
+  SessionOptions mOptions;
+  ScratchFolder mScratch;
+  std::optional<server::LocalServer> mServer;
+  std::optional<Window> mWindow;
+  std::optional<Engine> mEngine;
+};
+
+}  // namespace pomble::drive
