@@ -86,13 +86,14 @@ bool DataManager::Save(TableType type, std::string_view text) {
 
 std::string DataManager::timestamp() { return Settings().GetString(kTimestampKey, kNoTimestamp); }
 
-bool DataManager::Apply(const TableTexts& texts, std::string_view timestamp) {
+bool DataManager::Apply(const std::array<std::string, kTableInfos.size()>& texts, std::string_view timestamp) {
   bool allLoaded = true;
   bool allSaved = true;
-  for (const TableInfo& table : kTableInfos) {
-    if (const auto sent = texts.find(table.type); sent != texts.end() && !sent->second.empty()) {
-      ReadCsv(table.type, sent->second);
-      allSaved &= Save(table.type, sent->second);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const TableInfo& table = kTableInfos[i];
+    if (!texts[i].empty()) {
+      ReadCsv(table.type, texts[i]);
+      allSaved &= Save(table.type, texts[i]);
     } else if (!Load(table.type)) {
       Log::Warn("The cached table {} cannot be read", table.fileName);
       allLoaded = false;

@@ -16,9 +16,10 @@ class DataManager {
   /// For the functions in model/rules.
   static const GameTables& tables();
 
-  /// Takes a successful sync reply: a table with text is read and cached, any other is read from its cache file.
-  /// False when such a file is missing. The timestamp is then forgotten, so that one more sync brings every table.
-  [[nodiscard]] static bool Apply(const TableTexts& texts, std::string_view timestamp);
+  /// Takes the texts of a successful sync reply, in sync order: a table with text is read and cached, any other is read
+  /// from its cache file. False when such a file is missing. The timestamp is then forgotten, so that one more sync
+  /// brings every table.
+  [[nodiscard]] static bool Apply(const std::array<std::string, kTableInfos.size()>& texts, std::string_view timestamp);
   /// What a sync request sends: the stored timestamp, or "[]".
   static std::string timestamp();
 

@@ -6,6 +6,7 @@
 #include "engine/math/Random.h"
 #include "game/core/PrefsHelper.h"
 #include "game/data/ConfigData.h"
+#include "game/ui/ModuleText.h"
 #include "model/CSVParser.h"
 
 namespace pomble {
@@ -104,6 +105,10 @@ int UserFighterData::skillCount() const { return Grade != 0 ? Grade - 1 : localD
 
 std::string UserFighterData::pattern() const {
   return tribeData()->GetPattern(Grade != 0 ? Grade + 1 : localData()->PatternGrade);
+}
+
+std::string UserFighterData::name() const {
+  return ModuleText::Get(tribeData()->Name) + " " + ModuleText::GetFighterGrade(localData()->Grade);
 }
 
 }  // namespace pomble
