@@ -10,7 +10,7 @@ class ResourceLobby {
  public:
   static Sprite GetGoodsSprite(int goodsID) { return Numbered("icons/goods/", goodsID); }
   /// The stages of a totem being carved, 0 to 3.
-  static Sprite GetSculptureSprite(int idx) { return Numbered("smith/sculpture/", idx); }
+  static Sprite GetSculptureSprite(int idx) { return Numbered("lobby/smith/sculpture", idx); }
   /// Levels 1 to 10.
   static Sprite GetCoinBoxSprite(int level) { return Numbered("lobby/coinbox/", level); }
   /// The chips that fly off a carving, 0 to 2.

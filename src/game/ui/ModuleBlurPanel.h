@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/Prelude.h"
 
 namespace pomble {
@@ -28,7 +30,7 @@ class ModuleBlurPanel : public Component {
 
  private:
   void Bind(Binder& bind) override;
-  Routine CoBlend(bool isBlur);
+  void Update() override;
 
   Ref<Blur> img;
   Ref<Button> btn;
@@ -37,6 +39,12 @@ class ModuleBlurPanel : public Component {
   Vec2 mSize;
   float mDuration = 0;
   Color mColor;
+
+  /// Set during a blend. That is no routine, so that it survives while the panel moves between hidden parents.
+  std::optional<int64_t> mStartFrame;
+  bool mIsBlur = false;
+  Vec2 mFromRadius;
+  Color mFromColor;
 };
 
 }  // namespace pomble

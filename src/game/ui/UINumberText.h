@@ -20,11 +20,13 @@ class UINumberText : public Component {
 
  private:
   void Bind(Binder& bind) override;
+  void OnDisable() override;
   void Display(int num);
   Routine CoCount(int target);
   Routine CoEffect();
 
   int mCurrentNumber = 0;
+  bool mIsRinging = false;
   RoutineHandle mCounting;
   RoutineHandle mSparkle;
 };
