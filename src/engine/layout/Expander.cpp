@@ -23,8 +23,12 @@ class Kit {
   static bool IsDefinition(const Blueprint& element) { return element.tag == "Template" || element.tag == "Style"; }
 
   void AddFrom(const Blueprint& root) {
-    for (Blueprint definition : root.children) {
-      if (!IsDefinition(definition)) continue;
+    for (const Blueprint& child : root.children) {
+      if (!IsDefinition(child)) {
+        AddFrom(child);
+        continue;
+      }
+      Blueprint definition = child;
       if (definition.tag == "Template" && definition.children.size() != 1) definition.Fail("needs exactly one root");
       const auto [place, isNew] = mDefinitions.try_emplace({definition.tag, definition.Take("name")}, definition);
       if (!isNew) definition.Fail("already defined at " + place->second.origin);
