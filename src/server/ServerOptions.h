@@ -28,6 +28,7 @@ struct ServerOptions {
   std::string host = "127.0.0.1";
   /// 0 takes any free port.
   int port = 0;
+  /// When empty, Cipher::ConfiguredPassword().
   std::string cipherPassword;
 
   /// Accepts invoices although their receipts cannot be verified.

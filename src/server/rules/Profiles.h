@@ -1,0 +1,16 @@
+#pragma once
+
+#include "server/Player.h"
+
+namespace pomble::server {
+
+/// Fills an empty account with what a new player owns.
+void MakeNewcomer(Player& player);
+
+/// Takes a newcomer through the main tutorial, by the actions that a client would send.
+void PlayTutorial(Player& player);
+
+/// Takes any account past every tutorial and makes it rich, with every area open and full decks.
+void MakeVeteran(Player& player);
+
+}  // namespace pomble::server

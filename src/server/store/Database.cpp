@@ -1,0 +1,80 @@
+#include "server/store/Database.h"
+
+#include <fmt/format.h>
+
+#include "server/ServerOptions.h"
+
+namespace pomble::server {
+namespace {
+
+constexpr int kApplicationId = 0x506F6D62;  // "Pomb"
+
+// What is searched across accounts has columns; the rest of an account is JSON, one row a section.
+constexpr const char* kSchema = R"(
+  CREATE TABLE settings (name TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;
+
+  CREATE TABLE accounts (uid INTEGER PRIMARY KEY);
+
+  CREATE TABLE identities (
+    platform INTEGER NOT NULL, token_hash TEXT NOT NULL, uid INTEGER NOT NULL REFERENCES accounts,
+    PRIMARY KEY (platform, token_hash)) WITHOUT ROWID;
+  CREATE INDEX identities_by_account ON identities (uid);
+
+  CREATE TABLE sessions (id INTEGER PRIMARY KEY, uid INTEGER NOT NULL REFERENCES accounts, sid_hash TEXT NOT NULL);
+  CREATE INDEX sessions_by_account ON sessions (uid);
+
+  CREATE TABLE sections (
+    uid INTEGER NOT NULL REFERENCES accounts, name TEXT NOT NULL, json TEXT NOT NULL, PRIMARY KEY (uid, name));
+
+  CREATE TABLE totems (
+    id INTEGER PRIMARY KEY, uid INTEGER NOT NULL REFERENCES accounts, sold INTEGER NOT NULL, json TEXT NOT NULL);
+  CREATE INDEX totems_by_account ON totems (uid, sold);
+
+  CREATE TABLE orders (
+    order_hash TEXT PRIMARY KEY, uid INTEGER NOT NULL REFERENCES accounts, goods INTEGER NOT NULL,
+    totems TEXT NOT NULL) WITHOUT ROWID;
+
+  CREATE TABLE standings (
+    uid INTEGER PRIMARY KEY, country INTEGER NOT NULL, trophy INTEGER NOT NULL, tier INTEGER NOT NULL,
+    level INTEGER NOT NULL, name TEXT NOT NULL, comment TEXT NOT NULL, season INTEGER NOT NULL);
+  CREATE INDEX standings_by_trophy ON standings (trophy DESC, uid, country);
+
+  CREATE TABLE hall_of_fame (season INTEGER NOT NULL, json TEXT NOT NULL);
+)";
+
+int Pragma(SQLite::Database& connection, const char* sql) { return connection.execAndGet(sql).getInt(); }
+
+/// Looks at an existing file through a connection that cannot change it.
+void Inspect(const std::filesystem::path& file) {
+  SQLite::Database connection(file.string(), SQLite::OPEN_READONLY);
+  if (Pragma(connection, "SELECT count(*) FROM sqlite_schema") == 0) return;
+  if (Pragma(connection, "PRAGMA application_id") != kApplicationId) throw SQLite::Exception("it is not this game's");
+  if (Pragma(connection, "PRAGMA user_version") > Database::kSchemaVersion) {
+    throw StartError(fmt::format("{} was saved by a newer Pomble League. It has been left as it is.", file.string()));
+  }
+  const std::string verdict = connection.execAndGet("PRAGMA quick_check(1)").getString();
+  if (verdict != "ok") throw SQLite::Exception(verdict);
+}
+
+SQLite::Database Open(const std::filesystem::path& file) try {
+  if (std::filesystem::exists(file) && std::filesystem::file_size(file) > 0) Inspect(file);
+  SQLite::Database connection(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+  if (Pragma(connection, "PRAGMA user_version") == 0) {
+    SQLite::Transaction transaction(connection);
+    connection.exec(kSchema);
+    connection.exec(
+        fmt::format("PRAGMA application_id = {}; PRAGMA user_version = {}", kApplicationId, Database::kSchemaVersion));
+    transaction.commit();
+  }
+  return connection;
+} catch (const SQLite::Exception& error) {
+  throw StartError(
+      fmt::format("{} is damaged or cannot be opened ({}). It has been left as it is.", file.string(), error.what()));
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& folder) : lock_(folder), connection_(Open(folder / kFileName)) {}
+
+}  // namespace pomble::server
