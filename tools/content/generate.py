@@ -12,6 +12,7 @@ import miracles
 import names
 import progression
 import rivals
+import story
 import totems
 from files import ASSETS, format_rows, table_path
 
@@ -38,9 +39,11 @@ def generated_files():
         "pvpghost": rivals.bots(),
         "achievement": goals.achievements(),
         "faith": goals.faith(),
+        "dialog": story.dialogs(),
     }
     files = {table_path(name): format_rows(rows) for name, rows in tables.items()}
     files["tables/text/generated_names.csv"] = format_rows(names.composed_texts())
+    files["tables/text/generated_story.csv"] = format_rows(story.texts())
     files |= {f"Pattern/{name}.json": graph.to_json(rules) for name, rules in behaviours.graphs().items()}
     return files
 
