@@ -29,7 +29,9 @@ float SetBonus(Player& player, TotemSetEffect effect) {
 void PayPickedCoins(Player& player, const Request& request, int coinsPerBalloon) {
   auto picked = request.Counts("getitem", kMaxReportedCoins);
   const int coins = std::min(picked[static_cast<int>(RewardType::Coin)], kMaxCoinBalloons * coinsPerBalloon);
-  if (coins > 0) player.Give(RewardType::Coin, WithSetBonus(coins, SetBonus(player, TotemSetEffect::BonusCoin)));
+  const int paid = WithSetBonus(coins, SetBonus(player, TotemSetEffect::BonusCoin));
+  player.Give(RewardType::Coin, paid);
+  player.CountForQuests(QuestCompleteType::GetCoin, paid);
 }
 
 void CountMiracles(Player& player, const Request& request, int ItemRecordTransferData::* column) {

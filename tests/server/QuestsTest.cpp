@@ -1,0 +1,102 @@
+#include "server/ServerTest.h"
+#include "server/rules/Leagues.h"
+
+namespace pomble::server {
+namespace {
+
+using Status = UserQuestStatus;
+
+class Quests : public ServerTest {
+ protected:
+  /// The ids of the repeating quests that have that status.
+  std::vector<int> Dailies(Status status) {
+    std::vector<int> ids;
+    const auto quests = *client.Send<ResGetQuestData>("getAllQuest").userquest;
+    for (const auto& quest : quests) {
+      if (quest.QuestStatus == status && tables().quest.Find(quest.QuestID)->RepeatType == QuestRepeatType::Repeat)
+        ids.push_back(quest.QuestID);
+    }
+    return ids;
+  }
+};
+
+TEST_F(Quests, ThereAreSomeByTheTimeTheLobbyPointsAtThem) {
+  Start(Profile::New);
+  EXPECT_TRUE(State().userquest->empty());
+  Edit([&](Player& player) { EnterLeague(player, *FindLeague(tables(), 1, 3)); });
+  client.Send("logcallback", {{"log", "a reply that nobody reads"}});
+  EXPECT_FALSE(client.Send("getsummary").newquests->empty());
+  EXPECT_FALSE(client.Send("getsummary").newquests);
+}
+
+TEST_F(Quests, AQuestCountsOnlyItsOwnDeedsAndPaysOnceWithFaith) {
+  Start(Profile::Veteran);
+  const auto row = tables().quest.FindIf([](const QuestRow& quest) {
+    return quest.CompleteType == QuestCompleteType::WinCertainArea && quest.RewardID_2 == 2;
+  });
+  const auto faith = tables().faith.FindIf(
+      [](const FaithRow& part) { return part.EffectType == FaithEffect::IncreaseQuestFollowerReward; });
+  const Params part = {{"faithGroupID", faith->GroupID}, {"faithPart", static_cast<int>(faith->Parts)}};
+  client.Send("buyfaith", part);
+  ExpectRefused(WrongRequest, "buyfaith", part);
+
+  Fight(row->CompleteValue + 1, 1, true);
+  Fight(row->CompleteValue, 1, false);
+  for (int wins = 1; wins <= row->CompleteCount; ++wins) {
+    ExpectRefused(QuestNotCleared, "getquestreward", {{"rewardquestid", row->QuestID}});
+    now += 1h;
+    auto news = *Fight(row->CompleteValue, 1, true).valueupdatedquests;
+    EXPECT_EQ(FindRecord(news, &UserQuestRecord::QuestID, row->QuestID)->Value, wins);
+  }
+  const int followers = User().Follower;
+  const auto claim = client.Send<ResRewardQuestData>("getquestreward", {{"rewardquestid", row->QuestID}});
+  EXPECT_EQ(claim.clearedQuest->QuestStatus, Status::Rewarded);
+  EXPECT_NEAR(claim.userdata->Follower - followers, row->RewardAmount_2 * (100 + faith->EffectAmount) / 100.0, 0.5);
+  now += 48h;
+  ExpectRefused(QuestNotCleared, "getquestreward", {{"rewardquestid", row->QuestID}});
+}
+
+TEST_F(Quests, DailiesAreRenewedAtTheHourButAnEarnedRewardWaits) {
+  Start(Profile::Veteran);
+  const std::vector<int> hand = Dailies(Status::Progress);
+  ASSERT_EQ(std::ssize(hand), Config(ConfigType::MAX_QUEST_COUNT));
+  Edit([&](Player& player) {
+    for (const int id : {hand[0], hand[1]})
+      FindRecord(player.questBook().quests, &UserQuestRecord::QuestID, id)->QuestStatus = Status::Clear;
+  });
+  client.Send("getquestreward", {{"rewardquestid", hand[0]}});
+  EXPECT_EQ(Dailies(Status::Progress).size(), hand.size() - 2);
+
+  now += 24h;
+  EXPECT_EQ(Dailies(Status::Progress).size(), hand.size() - 1);
+  EXPECT_EQ(Dailies(Status::Clear), std::vector{hand[1]});
+  EXPECT_TRUE(Dailies(Status::Rewarded).empty());
+}
+
+TEST_F(Quests, AchievementsClearWithTheirCounterAndAreClaimedInOrder) {
+  Start(Profile::New);
+  const int group =
+      tables()
+          .achievement
+          .FindIf([](const AchievementRow& row) { return row.CompleteType == AchievementType::UseCoinCount; })
+          ->GroupID;
+  const auto claim = [&](int level) {
+    return Params{{"rewardAchievementID", FindAchievement(tables(), group, level)->AchievementID}};
+  };
+  ExpectRefused(AchievementNotCleared, "getachievementreward", claim(1));
+
+  Edit([&](Player& player) { player.user().TotalCoinUse = FindAchievement(tables(), group, 2)->CompleteCount - 1; });
+  auto news = *client.Send("upgradeitem", {{"itemid", 1}}).valueUpdatedAchievements;
+  EXPECT_EQ(FindRecord(news, &UserAchievementRecord::AchievementGroupID, group)->ClearedLevel, 2);
+  ExpectRefused(AchievementNotCleared, "getachievementreward", claim(2));
+  EXPECT_EQ(client.Send<ResRewardAchievementData>("getachievementreward", claim(1)).clearedAchievement->RewardedLevel,
+            1);
+  ExpectRefused(AchievementNotCleared, "getachievementreward", claim(1));
+  EXPECT_EQ(client.Try("getachievementreward", claim(2)), Success);
+
+  Edit([](Player& player) { player.user().FaithToken = 0; });
+  ExpectRefused(NeedFaithToken, "buyfaith", {{"faithGroupID", 1}, {"faithPart", 5}});
+}
+
+}  // namespace
+}  // namespace pomble::server
