@@ -6,16 +6,12 @@
 #include "engine/Prelude.h"
 #include "engine/io/Assets.h"
 #include "engine/io/KeyValueStore.h"
+#include "game/core/GameManager.h"
 
 namespace pomble {
-namespace {
-
-void NameScenes() { Scenes::SetNames({"Title", "Intro", "Loading", "Lobby", "Ingame", "Quest", "PvP"}); }
-
-}  // namespace
 
 void StartGame(const GameOptions& /*options*/) {
-  NameScenes();
+  GameManager::NameScenes();
   Scenes::Load("Title");
 }
 
@@ -31,7 +27,7 @@ std::vector<std::string> DeveloperScenes() {
 
 void StartDeveloperScene(const std::string& name) {
   Settings().OpenInMemory();
-  NameScenes();
+  GameManager::NameScenes();
   Scenes::Load("Developer/" + name);
 }
 

@@ -1,5 +1,6 @@
 #include "game/core/GameManager.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/app/Engine.h"
@@ -75,7 +76,7 @@ void GameManager::Init() {
   isInit = true;
   FitScreen();
   Screen::onResize.Add({this, &GameManager::FitScreen});
-  Scenes::SetNames({"Title", "Intro", "Loading", "Lobby", "Ingame", "Quest", "PvP"});
+  NameScenes();
   Scenes::onLoaded.Add(Guarded(&GameManager::OnSceneLoaded));
 
   moduleToast->InitModule();
@@ -124,6 +125,8 @@ void GameManager::CheckQuality() {
 }
 
 std::string GameManager::RecordingID() { return Format("video{0}", RecordingIndex); }
+
+void GameManager::NameScenes() { Scenes::SetNames({"Title", "Intro", "Loading", "Lobby", "Ingame", "Quest", "PvP"}); }
 
 void GameManager::BeginChange(SceneType sceneType, Action<> callback) {
   currentScene = sceneType;

@@ -23,6 +23,8 @@ class GameManager : public Component {
  public:
   static inline Ref<GameManager> instance;
 
+  /// Tells the engine which layout each SceneType is.
+  static void NameScenes();
   /// Goes by way of the Loading scene. `callback` runs once the target has loaded, when the calling scene is gone, so
   /// it must not belong to that scene; the usual one is `GameManager::FadeIn`.
   static void ChangeScene(SceneType sceneType, Action<> callback = nullptr);

@@ -1,5 +1,7 @@
 #include "game/ui/SUIPanel.h"
 
+#include <algorithm>
+
 #include "game/core/GameManager.h"
 
 namespace pomble {

@@ -1,0 +1,76 @@
+#include "game/core/ObjectPool.h"
+#include "game/core/ResourceCommon.h"
+#include "game/core/SUtil.h"
+#include "game/core/VestaObjectPool.h"
+#include "model/tables/TotemRows.h"
+#include "support/EngineTest.h"
+
+namespace pomble {
+namespace {
+
+using PoolTest = EngineTest;
+using RegistryTest = EngineTest;
+
+TEST_F(PoolTest, SceneObjectsAreMadeOnDemandReusedLastFirstAndSkippedOnceDead) {
+  VestaObjectPool<Image> pool;
+  EXPECT_FALSE(pool.Request());
+  pool.SetParent(canvas());
+  pool.Load(InstantiateText(R"(<Image sprite="white"/>)")->Get<Image>(), 2, VestaObjectPool<Image>::Deactivate);
+  const std::array taken{pool.Request(), pool.Request(), pool.Request()};
+  EXPECT_EQ(canvas()->childCount(), 3);
+  EXPECT_FALSE(taken[2]->node().activeSelf());
+
+  for (const auto& image : taken) pool.Return(image);
+  taken[2]->node().Destroy();
+  EXPECT_EQ(pool.Request(), taken[1]);
+
+  pool.Dispose();
+  pool.Return(taken[1]);
+  EXPECT_EQ(pool.Count(), 0);
+  EXPECT_FALSE(pool.Request());
+}
+
+TEST_F(PoolTest, ASecondReleaseIsReportedAndNotKept) {
+  SObjectPool<std::string> pool(nullptr, [](std::string& text) { text.clear(); });
+  const auto first = pool.Get();
+  *first = "used";
+  pool.Get();
+  pool.Release(first);
+  pool.Release(first);
+  ExpectErrors(1);
+  EXPECT_EQ(std::tuple(pool.countAll(), pool.countActive(), pool.countInactive()), std::tuple(2, 1, 1));
+  EXPECT_EQ(*pool.Get(), "");
+}
+
+TEST(SUtilTest, ListsOfNumbers) {
+  EXPECT_EQ(SUtil::ListToStr(std::vector<int64_t>{3, 10'000'000'000, -7}), "3,10000000000,-7");
+  std::vector values{1, 2};
+  SUtil::StrToList("", values);
+  EXPECT_EQ(values, (std::vector{1, 2}));
+  SUtil::StrToList("5,6", values);
+  EXPECT_EQ(values, (std::vector{5, 6}));
+  for (const auto* damaged : {"7,,8", "7,", "7,8x"}) {
+    EXPECT_THROW(SUtil::StrToList(damaged, values), std::invalid_argument) << damaged;
+    EXPECT_EQ(values, std::vector{7});
+  }
+}
+
+TEST_F(RegistryTest, NumbersLeadToTheRightSprites) {
+  const TotemRow wing{.AssetID = 9, .TotemType = static_cast<int>(TotemType::Wing)};
+  const std::pair<Sprite, std::string_view> cases[] = {
+      {ResourceCommon::GetMask(4, 4), "fighter/mask1/4_4"},
+      {ResourceCommon::GetMask(5, 1), "fighter/mask2/5_1"},
+      {ResourceCommon::GetItemImage(99'999), "fighter/item/0"},
+      {ResourceCommon::GetItemIconImage(-1), "icons/item/0"},
+      {ResourceCommon::GetTotemImage(wing), "totem/3/wing_2"},
+      {ResourceCommon::GetTotemIconImage(wing), "totem/3/wing_2_icon"},
+      {ResourceCommon::GetPvPTierIconImage(26), "icons/pvptier/25"},
+      {ResourceCommon::GetProjectileImage(WeaponType::Bow), "fighter/projectile/2"},
+  };
+  for (const auto& [sprite, name] : cases) EXPECT_EQ(sprite.name(), name);
+  EXPECT_FALSE(ResourceCommon::GetBuffIconImage(0));
+  EXPECT_FALSE(ResourceCommon::GetSkillItem(9));
+}
+
+}  // namespace
+}  // namespace pomble
