@@ -54,12 +54,14 @@ class Wits:
 
 
 def use_thrown_weapon():
-    return when(HOLDS_THROWN, then=[when(IN_REACH, stamina(20), then=act(A.ATTACK)), when(~IN_REACH, then=act(A.APPROACH))])
+    return when(HOLDS_THROWN, then=[when(IN_REACH, stamina(20), then=act(A.ATTACK)),
+                                    when(~IN_REACH, then=act(A.APPROACH))])
 
 
 def fetch(greed):
     """Everyone goes for a miracle; only the greedy also turn their back on a foe in reach."""
-    return when(ITEM_ON_FLOOR, then=[when(~within(1.6), then=act(A.FETCH)), when(chance(greed), then=act(A.FETCH, 0.2))])
+    return when(ITEM_ON_FLOOR, then=[when(~within(1.6), then=act(A.FETCH)),
+                                     when(chance(greed), then=act(A.FETCH, 0.2))])
 
 
 def defend(wits, answers, alertness=1):

@@ -59,8 +59,10 @@ def ghosts():
 
 def ghost_totem(league, floor, part):
     grade = max(1, min(len(Grade), int(curves.usual_totem_grade(league.level) + FLOOR_GRADE_LEAD[floor - 1])))
-    mixing = part if league.id < FIRST_LEAGUE_WITH_SETS else 0
-    animal = (5 * league.id + 3 * floor + mixing) % totems.ANIMALS + 1
+    if league.id < FIRST_LEAGUE_WITH_SETS:
+        animal = league.id + len(Part) - part  # Falling, so that the ids still sort into body, mask, wing.
+    else:
+        animal = (5 * league.id + 3 * floor) % totems.ANIMALS + 1
     choices = [row["AbilityType"] for row in ABILITIES if row["TotemType"] == part]
     row = {"TotemDeckID": league.id, "Floor": floor, "TotemID": totems.totem_id(animal, grade, part)}
     for slot in range(1, 4):

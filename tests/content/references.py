@@ -1,0 +1,188 @@
+"""Whatever a table, layout or clip names must exist."""
+
+import re
+
+from content import relative
+from enums import ItemCategory, Part, Reward
+from files import ASSETS, ROOT
+
+UNIQUE_KEYS = {
+    "achievement": "AchievementID", "buff": "BuffID", "crowd": "CrowdID", "faith": "FaithID", "fighter": "FighterID",
+    "ghost": "GhostID", "ghostitem": "ItemDeckID", "goods": "GoodsID", "item": "ItemID", "loadingtip": "TipID",
+    "pvpghost": "GhostID", "quest": "QuestID", "totem": "TotemID", "totemability": "AbilityType", "tribe": "TribeID",
+}
+
+# Table, columns (a pattern), and what they name. A question mark lets the cell be 0 or empty.
+REFERENCES = (
+    ("achievement", "TitleText|CompleteText", "text"),
+    ("achievement", "IconImage", "icons/achievement"),
+    ("achievement", r"RewardType_\d", "icons/reward?"),
+    ("area", "Name", "text"),
+    ("area", "AreaID", "icons/area"),
+    ("buff", "IconID", "icons/buff?"),
+    ("crowd", "LeagueID", "league.LeagueID"),
+    ("crowd", r"DropItemID\d", "item.ItemID?"),
+    ("dialog", "NpcName|Comment", "text"),
+    ("dialog", "NpcType", "story/speaker"),
+    ("equip", "ItemID", "item.ItemID"),
+    ("equip", "Name", "text"),
+    ("equip", "ItemImage", "fighter/item"),
+    ("faith", "FaithNameText|EffectText", "text"),
+    ("favorability", "Name", "text"),
+    ("ghost", "Name", "text"),
+    ("ghost", "LeagueID", "league.LeagueID"),
+    ("ghost", "TotemDeckID", "ghosttotem.TotemDeckID"),
+    ("ghost", "ItemDeckID", "ghostitem.ItemDeckID"),
+    ("ghostitem", r"ItemSlot\d", "item.ItemID?"),
+    ("ghosttotem", "TotemID", "totem.TotemID"),
+    ("ghosttotem", r"AbilityType\d", "totemability.AbilityType?"),
+    ("goods", "Name", "text"),
+    ("goods", "Desc", "text?"),
+    ("goods", "AssetID", "icons/goods"),
+    ("goods", "GoodsID", "goodsreward.GoodsID"),
+    ("goodsreward", "GoodsID", "goods.GoodsID"),
+    ("goodsreward", "RewardType", "icons/reward"),
+    ("item", "Name|Desc", "text"),
+    ("item", "IconIndex", "icons/item"),
+    ("item", "ItemImage", "fighter/item"),
+    ("item", r"BuffID\d", "buff.BuffID?"),
+    ("item", "PatternID", "graph?"),
+    ("itemlevel", "ItemID", "item.ItemID"),
+    ("itemlevel", "OpenLevel", "userlevel.Level"),
+    ("league", "AreaID", "area.AreaID"),
+    ("league", "OpenLeague", "league.LeagueID"),
+    ("league", "TierUpLevel", "userlevel.Level"),
+    ("league", "LeagueID", "ghost.GhostID"),
+    ("loadingtip", "Tip", "text"),
+    ("pvpghost", "Name|Comment", "text"),
+    ("pvpghost", "Tier", "pvptier.TierID"),
+    ("pvpghost", "TotemDeckID", "ghosttotem.TotemDeckID"),
+    ("pvpghost", "ItemDeckID", "ghostitem.ItemDeckID"),
+    ("pvpghost", "SelectTribeID", "tribe.TribeID"),
+    ("pvptier", "Name", "text"),
+    ("pvptier", "IconID", "icons/pvptier"),
+    ("quest", "TitleTextKey|DescTextKey", "text"),
+    ("quest", "NpcImage", "icons/npc"),
+    ("quest", r"RewardID_\d", "icons/reward?"),
+    ("skill", "Name|Desc", "text"),
+    ("skill", "SkillID", "icons/skill"),
+    ("skill", "BuffID", "buff.BuffID?"),
+    ("skill", "PatternID", "graph"),
+    ("totem", "Name", "text"),
+    ("totem", "LevelID", "totemlevel.LevelID"),
+    ("totemability", "AbilityType", "status.StatusID"),
+    ("totemset", "Name|CategoryName|Desc", "text"),
+    ("totemset", r"BuffID\d", "buff.BuffID?"),
+    ("tribe", r"Name|Desc\d", "text"),
+    ("tribe", r"PatternID\d", "graph"),
+    ("tribe", r"SkillID\d", "skill.SkillID?"),
+    ("tribe", "WeaponID1", "equip.ItemID"),
+    ("tribe", "WeaponID2", "equip.ItemID?"),
+    ("tribe", "Area", "area.AreaID"),
+    ("userlevel", "Title", "text"),
+    ("userlevel", "MaxTotemLevel", "totemprice.Level"),
+)
+
+TRIBES_PER_SHEET = 4
+GRADES = range(1, 5)
+
+
+def known_values(content, target):
+    if target == "text":
+        return {row["Key"] for row in content.texts}
+    if target == "graph":
+        return content.graphs
+    if "." in target:
+        return content.by(*target.split("."))
+    names = (sprite.rpartition("/") for sprite in content.sprites)
+    return {int(name) for sheet, _, name in names if sheet == target and name.isdigit()}
+
+
+def check_keys(content):
+    for table, column in UNIQUE_KEYS.items():
+        for rows in content.grouped(table, column).values():
+            content.cell(len(rows) == 1, rows[-1], column, "is repeated")
+
+
+def check_columns(content):
+    for table, pattern, target in REFERENCES:
+        name = target.removesuffix("?")
+        known = known_values(content, name)
+        rows = content.tables[table]
+        columns = rows[0].matching(pattern)
+        content.require(columns, rows[0].place, f"no column is called {pattern}")
+        for row in rows:
+            for column in columns:
+                may_be_blank = name != target and not row[column]
+                content.cell(may_be_blank or row[column] in known, row, column, f"is not in {name}")
+
+
+def check_rewards(content):
+    targets = {Reward.TOTEM: content.by("totem", "TotemID"), Reward.GACHA: content.by("gacha", "GachaID"),
+               Reward.GRADE_TOTEM: GRADES, Reward.GRADE_TOTEM_SET: GRADES}
+    for row in content.tables["goodsreward"] + content.tables["gacha"]:
+        content.cell(row["RewardID"] in targets.get(row["RewardType"], (0,)), row, "RewardID", "does not suit its type")
+
+
+def check_item_levels(content):
+    """Rivals and crowds hold only levels that exist, no item twice, and only what they can use."""
+    items = content.by("item", "ItemID")
+    levels = {(row["ItemID"], row["Level"]) for row in content.tables["itemlevel"]}
+    holders = (("ghostitem", "ItemSlot", "ItemSlotLevel", lambda item: item["PatternID"]),
+               ("crowd", "DropItemID", "DropItemLevel", lambda item: item["SetType"] != ItemCategory.SPELL))
+    for table, item_column, level_column, can_use in holders:
+        for row in content.tables[table]:
+            held = {slot: row[f"{item_column}{slot}"] for slot in range(1, 6) if row[f"{item_column}{slot}"] in items}
+            for slot, item in held.items():
+                column, level = f"{item_column}{slot}", f"{level_column}{slot}"
+                content.cell(list(held.values()).count(item) == 1, row, column, "is there twice")
+                content.cell(can_use(items[item]), row, column, "cannot be used from here")
+                content.cell((item, row[level]) in levels, row, level, f"is not a level of item {item}")
+
+
+def check_pictures(content):
+    def has(names, name, row, column):
+        content.cell(name in names, row, column, f"needs {name}")
+
+    for row in content.tables["tribe"]:
+        tribe = row["TribeID"]
+        for grade in GRADES:
+            has(content.sprites, f"fighter/mask{(tribe - 1) // TRIBES_PER_SHEET + 1}/{tribe}_{grade}", row, "TribeID")
+    for row in content.tables["totem"]:
+        animal, grade = (number + 1 for number in divmod(row["AssetID"], len(GRADES)))
+        part = Part(row["TotemType"]).name.lower()
+        for suffix in ("", "_icon"):
+            has(content.sprites, f"totem/{animal}/{part}_{grade}{suffix}", row, "AssetID")
+    for row in content.tables["faith"]:
+        has(content.sprites, f"statue/{row['GroupID']}/whole", row, "GroupID")
+    for row in content.tables["area"]:
+        for kind in ("Arena", "MasterArena"):
+            has(content.layouts, f"Prefabs/Arena/{kind}_{row['AreaID']}", row, "AreaID")
+    for grade, row in content.by("pvptier", "Grade").items():
+        has(content.layouts, f"Prefabs/Arena/Arena_PvP{grade}", row, "Grade")
+
+
+def check_mentions(content):
+    """Follows the text keys, sprites and sounds that layouts, clips and code name outright."""
+    texts = {str(row["Key"]) for row in content.texts} | {"0"}
+    local_texts = {str(row["Key"]) for row in content.local_texts} | {"0"}
+    markup = [*ASSETS.glob("layouts/**/*.xml"), *ASSETS.glob("animations/**/*.xml")]
+    code = [*ROOT.glob("src/game/**/*.cpp"), *ROOT.glob("src/game/**/*.h")]
+    mentions = (
+        (markup, r'\bkey="(\d+)"', texts, "text"),
+        (markup, r'\blocalKey="(\d+)"', local_texts, "local text"),
+        (markup, r'\bsprite="(\w+/[\w/-]+)"', content.sprites, "sprite"),
+        (markup, r'name="PlaySound" arg="(\w+)"', content.sounds, "sound"),
+        (code, r"\bint kText\w+ = (\d+);", texts, "text"),
+        (code, r"\bint kLocal\w+ = (\d+);", local_texts, "local text"),
+    )
+    for paths, pattern, known, kind in mentions:
+        for path in paths:
+            source = path.read_text("utf-8")
+            for match in re.finditer(pattern, source):
+                if match[1] not in known:
+                    line = source.count("\n", 0, match.start()) + 1
+                    content.require(False, f"{relative(path)}:{line}", f"there is no {kind} {match[1]}")
+
+
+CHECKS = (check_keys, check_columns, check_rewards, check_item_levels, check_pictures, check_mentions)

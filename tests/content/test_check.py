@@ -1,0 +1,57 @@
+"""The content check notices each kind of damage, and says where it is."""
+
+import copy
+import unittest
+
+from check import Content, faults_of
+
+INTACT = Content()
+KNOWN = set(faults_of(copy.deepcopy(INTACT)))
+
+
+def new_faults(damage):
+    content = copy.deepcopy(INTACT)
+    damage(content)
+    return "\n".join(fault for fault in faults_of(content) if fault not in KNOWN)
+
+
+class ContentCheck(unittest.TestCase):
+    def test_names_the_damaged_cell(self):
+        for table, column, value in (
+            ("skill", "BuffID", 9999),
+            ("tribe", "Name", 99999),
+            ("tribe", "PatternID3", "nowhere"),
+            ("goods", "AssetID", 999),
+            ("ghostitem", "ItemSlotLevel1", 99),
+            ("item", "PatternID", "item_7"),
+            ("userlevel", "TotalFollower", 1),
+            ("league", "WinReward", 50),
+            ("totemset", "SetEffect", 33),
+        ):
+            with self.subTest(table=table, column=column):
+                faults = new_faults(lambda content: content.tables[table][0].update({column: value}))
+                self.assertIn(f"data_{table}.csv:2: {column} = {value!r}", faults)
+
+    def test_notices_bad_texts(self):
+        for text, complaint in (("", "is empty"), ("{3}", "other placeholders"), ("TODO", "unfinished")):
+            with self.subTest(text=text):
+                self.assertIn(complaint, new_faults(lambda content: content.local_texts[0].update(JP=text)))
+
+    def test_notices_a_copied_language(self):
+        def copy_column(content):
+            for row in content.local_texts:
+                row["CHT"] = row["CHS"]
+
+        self.assertIn("CHT is a copy of CHS", new_faults(copy_column))
+
+    def test_notices_a_graph_that_spins(self):
+        def close_loop(content):
+            graph = content.graphs["ghost_default"]
+            node = graph["nodeList"][0]
+            graph["conList"].append({"P1": node["Out2"], "P2": node["In"]})
+
+        self.assertIn("never acts or waits", new_faults(close_loop))
+
+
+if __name__ == "__main__":
+    unittest.main()
