@@ -12,7 +12,7 @@ class UnitFighter;
 /// A fighter's action that takes time.
 class ActBase {
  public:
-  /// Empty for the actions that need no routine.
+  /// Empty for the actions that need no routine, and for UseSkill, which the skill runs itself.
   static std::shared_ptr<ActBase> Create(UnitAction act, UnitFighter& fighter);
   static std::shared_ptr<ActBase> GetWeaponAct(WeaponType weaponType, UnitFighter& fighter);
 

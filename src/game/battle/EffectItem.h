@@ -34,10 +34,13 @@ class EffectItem : public Component {
 
  private:
   void Bind(Binder& bind) override;
+  void KeepShowing();
+  Routine CoFadeOut();
   void PlayAwakeSfx() const;
 
   std::vector<Ref<Particles>> particleList;
   std::optional<SFXType> awakeSfx;
+  Ref<CanvasGroup> mGroup;
 };
 
 /// Deactivates its node `time` seconds after each activation.

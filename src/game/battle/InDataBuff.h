@@ -30,6 +30,8 @@ struct InDataBuff {
   /// 0 is no time limit.
   float duration = 0;
   float buffValue = 0;
+  /// Whether its value has been added to the holder, and so must come off again.
+  bool isAdded = false;
 };
 
 }  // namespace pomble

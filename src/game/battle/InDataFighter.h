@@ -40,6 +40,8 @@ struct InDataFighter : GraphWalker {
   void RemoveBuff(BuffType type);
   void RemoveStateBuff();
   void RemoveAllDebuff();
+  /// Takes what a LifeSteal buff added off the drain power.
+  void WithdrawLifeSteal(InDataBuff& buff);
   /// Drops the buff at that position.
   void RemoveBuff(int idx);
   Shared<InDataBuff> GetBuff(BuffType type) const;

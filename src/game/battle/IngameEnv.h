@@ -45,6 +45,9 @@ class IngameEnv : public Component {
   void Skip();
 
   std::vector<Ref<UnitFighter>> livingFighters() const;
+  int livingCount() const;
+  /// Empty when all have fallen.
+  Ref<UnitFighter> firstLivingFighter() const;
   /// The fighter whose body that collider is, if it is one.
   Ref<UnitFighter> FighterOf(const Ref<Collider>& collider) const;
   /// The nearest living opponent closer than `range`; 0 is any distance.

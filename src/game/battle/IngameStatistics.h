@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "model/Fields.h"
 
@@ -9,11 +10,11 @@ namespace pomble {
 /// What the server is told about a battle besides its outcome.
 struct IngameStatistics {
   /// The uses of each miracle, by item id.
-  std::map<int, int> itemUseCounts;
+  std::map<std::string, int> itemUseCounts;
   float playTimeSeconds = 0;
   POMBLE_FIELDS(itemUseCounts, playTimeSeconds)
 
-  void AddItemUse(int itemID) { ++itemUseCounts[itemID]; }
+  void AddItemUse(int itemID) { ++itemUseCounts[std::to_string(itemID)]; }
 };
 
 }  // namespace pomble

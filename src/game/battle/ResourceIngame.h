@@ -22,7 +22,7 @@ class ResourceIngame : public Component {
   /// Makes the first copies.
   void Load();
 
-  /// `Get<UnitFireball>()`. It lies at the top of the scene, or wherever it was last used.
+  /// `Get<UnitFireball>()`. It lies at the origin of the world, or wherever it was last used.
   template <class T>
   static Ref<T> Get() {
     return instance->Take(T::kPrefab).template As<T>();

@@ -8,7 +8,6 @@
 namespace pomble {
 
 class EndPlayReport;
-class IngameTutorial;
 class ModuleBlurPanel;
 class PanelAbandon;
 class PanelBattleInterface;
@@ -28,6 +27,8 @@ class SceneIngame : public Component {
   static inline Ref<SceneIngame> instance;
 
   void Init();
+  /// Loads the current stage, and sets up its first round.
+  void Prepare();
   /// Shows the ready-go screen, or lets the first tutorial do so.
   void EnterLeague();
   void ShowReadyGo();
@@ -72,7 +73,8 @@ class SceneIngame : public Component {
   Ref<PanelResult> panelResult;
   Ref<ModuleBlurPanel> panelBlur;
 
-  /// Set by whoever sets the fight up itself, such as the test bed. The scene then waits to be told, and runs no story.
+  /// Set before the scene loads by whoever sets the fight up itself, such as the test bed. That one scene then waits to
+  /// be told, and runs no story.
   static inline bool isHosted = false;
 
  private:
@@ -83,18 +85,20 @@ class SceneIngame : public Component {
 
   void ShowBackdrop(float grey, float duration);
   void HideBackdrop();
+  void OnBackKey();
   void EndDrag();
   void ReplayTutorialFight();
   Routine CoNextRound(Ref<UnitFighter> winUnit);
   Routine CoShowResult(Ref<UnitFighter> unit, bool isAbandon);
+  Routine CoTellOfCoins();
   void AddStar(const Ref<UnitFighter>& winUnit);
 
-  Ref<IngameTutorial> mTutorial;
   Ref<EndPlayReport> mReport;
   IngameStatistics mIngameStats;
   Stopwatch mStopWatch;
   /// The wins that take the match.
   int mRound = 1;
+  bool mIsHosted = false;
   bool mIsDrag = false;
   bool mUseItem = false;
 };

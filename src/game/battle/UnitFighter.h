@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
@@ -23,6 +24,9 @@ class SkillBase;
 /// Speeds and pushes are relative to the nearest opponent: negative is towards it and positive away from it.
 class UnitFighter : public Component, public IMsgUnit {
  public:
+  /// Upwards; the fighter comes down again after 0.6 seconds.
+  static constexpr float kJumpSpeed = 10;
+
   void Init(const Shared<InDataFighter>& targetData);
   /// For a new round, or a revival.
   void ResetAll();
@@ -35,10 +39,14 @@ class UnitFighter : public Component, public IMsgUnit {
   void RefreshStatus(BuffType type);
   /// Whether stamina comes back now.
   bool isRestable() const;
+  /// Up to its maximum.
+  void GainStamina(float amount);
   bool isAlive() const { return data->curHp > 0; }
   bool isAirborne() const { return data->jumpType != JumpType::None; }
   /// Standing, walking or jumping about.
   bool isFree() const;
+  /// Stuck in an action whose routine was stopped, as ice leaves it.
+  bool isHeld() const { return !isFree() && !mActProcess; }
 
   // Actions.
 
@@ -78,6 +86,8 @@ class UnitFighter : public Component, public IMsgUnit {
   void SetVelocity(float value);
   /// Leaves the ground with that velocity.
   void Launch(Vec2 velocity);
+  /// Leaves the ground at the usual speed, and keeps moving sideways.
+  void Jump();
   void Land();
   void ChangePosZ(float z);
   void ChangeColor(Color color);
@@ -87,6 +97,9 @@ class UnitFighter : public Component, public IMsgUnit {
   void OnMsg(const Msg& msg) override;
   void Damaged(int dmg, bool isStiff, const Ref<UnitFighter>& attacker);
   void Dead();
+  void RemoveAllBuffs();
+  /// Lets go of the mark of that type, if a buff has put one on it.
+  void HideMark(EffectType type);
 
   // Skills.
 
@@ -148,17 +161,18 @@ class UnitFighter : public Component, public IMsgUnit {
   void LateUpdate() override;
   void OnCollisionEnter(const Contact& contact) override;
 
+  std::array<SpriteRenderer*, 8> parts() const;
   void Dress();
   void ShowMask(bool isShown);
   void OnFloor(Node& other);
   void OnHit(const MsgDataAttack& hit, const Ref<UnitFighter>& attacker);
   void OnBlowBlocked();
   void HideTalkbox();
-  void RemoveAllBuffs();
 
   const UnitWeapon& statusWeapon() const;
   float AttackPower() const;
   std::optional<float> CostOf(UnitAction act) const;
+  void StartAction(Routine routine);
   Routine ActProcess(UnitAction act);
   Routine SkillProcess(std::shared_ptr<SkillBase> skill);
   std::shared_ptr<ActBase> FindAct(UnitAction act) const;
@@ -170,6 +184,7 @@ class UnitFighter : public Component, public IMsgUnit {
   void OnWeaponLost(const UnitWeapon& lost);
 
   Ref<UnitFighter> mTargetUnit;
+  RoutineHandle mActProcess;
   std::map<UnitAction, std::shared_ptr<ActBase>> mActDic;
   std::vector<std::shared_ptr<SkillBase>> mSkillList;
   /// The sub weapons it has used so far.
@@ -180,6 +195,8 @@ class UnitFighter : public Component, public IMsgUnit {
   Ref<SpriteRenderer> footFront;
   Ref<SpriteRenderer> footBack;
   Ref<SpriteRenderer> shadow;
+  /// The strength of the white flash that shows a hit.
+  float mFlash = 0;
 };
 
 }  // namespace pomble

@@ -48,6 +48,7 @@ class UnitItem : public Component {
   void Prepare(int itemID, int image);
   void Launch(Vec2 pos, float z, float spin, float pivot);
   float centerPivot() const;
+  Shared<Data_ItemLevel> levelData() const;
   void OnDetectFloor(Node& other);
   void ItemEffect(UnitFighter& target);
   void Arm(UnitFighter& target);

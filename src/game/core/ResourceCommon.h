@@ -2,14 +2,34 @@
 
 #include "engine/Prelude.h"
 #include "model/Enums.h"
+#include "model/Shared.h"
 
 namespace pomble {
 
+class UnitFighter;
+class UnitWeapon;
+struct Data_Equip;
 struct TotemRow;
+struct UserItemData;
 
-/// The pictures that every scene uses, by the numbers that the tables give them.
+/// The pictures that every scene uses, by the numbers that the tables give them, and the pools of fighters
+/// and weapons.
 class ResourceCommon {
  public:
+  /// Each fills the pools afresh, with objects that live in the current scene.
+  static void Load();
+  static void LoadLobby();
+  static void Unload();
+
+  static Ref<UnitFighter> GetFighter();
+  static void ReturnFighter(const Ref<UnitFighter>& fighter);
+  /// These are empty when there is no such row.
+  static Ref<UnitWeapon> GetWeapon(int itemID, int level, const Shared<UserItemData>& userItemData);
+  static Ref<UnitWeapon> GetWeapon(const Shared<Data_Equip>& data, const Shared<UserItemData>& userItemData);
+  /// For the shield and the blowpipe.
+  static Ref<UnitWeapon> GetWeapon(WeaponType weaponType, const Shared<UserItemData>& userItemData);
+  static void ReturnWeapon(const Ref<UnitWeapon>& item);
+
   /// An unknown item gets the picture of item 0.
   static Sprite GetItemImage(int itemIndex);
   static Sprite GetItemIconImage(int itemID);

@@ -1,0 +1,60 @@
+#include "game/battle/ResourceIngame.h"
+
+#include "game/battle/ThrowItem.h"
+#include "game/battle/UnitItem.h"
+#include "game/skills/SpellBase.h"
+
+namespace pomble {
+namespace {
+
+constexpr int kItemCopies = 5;
+
+}  // namespace
+
+POMBLE_COMPONENT(ResourceIngame);
+
+void ResourceIngame::Bind(Binder& bind) { BIND(trnCrowdParent, trnCrowdTalkBoxParent); }
+
+void ResourceIngame::OnCreate() { instance = this; }
+
+void ResourceIngame::Load() {
+  Pool(UnitItem::kPrefab, kItemCopies);
+  Pool(ThrowItem::kPrefab, kItemCopies);
+}
+
+VestaObjectPool<Component>& ResourceIngame::Pool(std::string_view prefab, int count) {
+  const auto [pool, isNew] = mPools.try_emplace(prefab);
+  if (isNew) {
+    pool->second.SetParent(node());
+    pool->second.Load(std::string(prefab), count, VestaObjectPool<Component>::Deactivate);
+  }
+  return pool->second;
+}
+
+Ref<Component> ResourceIngame::Take(std::string_view prefab) {
+  auto& pool = Pool(prefab);
+  const auto item = pool.Request();
+  mLent[item] = &pool;
+  return item;
+}
+
+Ref<Component> ResourceIngame::Take(std::string_view prefab, const Ref<Node>& trnParent) {
+  const auto item = Take(prefab);
+  item->node().SetParent(trnParent);
+  item->node().SetScale(1);
+  item->node().SetLocalPosition({});
+  item->node().SetLocalZ(0);
+  return item;
+}
+
+Ref<SpellBase> ResourceIngame::GetSpell(int itemID) {
+  const std::string_view prefab = SpellBase::PrefabOf(itemID);
+  return prefab.empty() ? nullptr : instance->Take(prefab).As<SpellBase>();
+}
+
+void ResourceIngame::Return(Component& item) {
+  item.SetActive(false);
+  if (const auto loan = instance->mLent.extract(item)) loan.mapped()->Return(item);
+}
+
+}  // namespace pomble

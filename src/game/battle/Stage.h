@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/core/GameManager.h"
+#include "game/state/UserAreaStageData.h"
+
+namespace pomble {
+
+/// Whether the stage being played is a PvP match.
+inline bool IsPvPStage() { return GameManager::currentStage->leagueStatus() == LeagueStatus::PvP; }
+
+}  // namespace pomble

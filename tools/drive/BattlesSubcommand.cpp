@@ -1,0 +1,163 @@
+#include <chrono>
+#include <set>
+
+#include "drive/Subcommand.h"
+#include "game/battle/BattleSetup.h"
+#include "game/battle/IngameEnv.h"
+#include "game/battle/RoleManager.h"
+#include "game/battle/SceneIngame.h"
+#include "game/battle/UnitFighter.h"
+#include "game/data/DataManager.h"
+#include "game/data/Data_Item.h"
+#include "game/data/Data_League.h"
+#include "game/data/Data_Skill.h"
+#include "game/data/Data_Tribe.h"
+#include "game/skills/SkillBase.h"
+#include "game/state/UserMiracleDeckData.h"
+
+namespace pomble::drive {
+namespace {
+
+/// Sudden death ends every sound round long before this.
+constexpr float kPatienceSeconds = 600;
+constexpr int kFramesPerMiracle = 4 * Time::kFramesPerSecond;
+constexpr float kDropReach = 7.5f;
+/// The miracles that a player can own have the ids below this.
+constexpr int kFirstCrowdItemID = 1000;
+
+/// Draws the battles, and the player's part in them, from a generator of its own.
+class Dealer {
+ public:
+  explicit Dealer(uint32_t seed) : mRandom(seed) {}
+
+  BattleSetup Deal() {
+    const auto league = Pick(Data_League::list());
+    BattleSetup setup{.areaID = league->AreaID, .stageID = league->Grade, .level = league->Level, .fighters = {}};
+    for (int count = mRandom.Range(2, 5); count > 0; --count) setup.fighters.push_back(DealFighter());
+    setup.hasGhost = Flip();
+    for (int i = 0; i < UserMiracleDeckRecord::kSlots; ++i) {
+      const int itemID = Pick(Data_Item::list())->ItemID;
+      if (itemID < kFirstCrowdItemID && !std::ranges::count(setup.miracles, itemID)) setup.miracles.push_back(itemID);
+    }
+    for (int floors = mRandom.Range(0, 3); floors > 0; --floors) {
+      const auto set = Pick(Data_TotemSet::list());
+      setup.totems.push_back({static_cast<TotemCategory>(set->Category), set->Grade});
+    }
+    return setup;
+  }
+
+  /// Answers the item that it dropped, if it has any.
+  Shared<UserItemData> DropMiracle(const BattleSetup& setup) {
+    if (setup.miracles.empty()) return nullptr;
+    const int slot = mRandom.Range(0, static_cast<int>(setup.miracles.size()));
+    const auto item = UserMiracleDeckData::GetData(DeckType::Me)->itemDataList.at(slot);
+    const float x = Flip() ? Pick(IngameEnv::instance->unitList)->position().x : mRandom.Range(-kDropReach, kDropReach);
+    RoleManager::UseMiracle(item, {x, -1}, true);
+    return item;
+  }
+
+ private:
+  bool Flip() { return mRandom.Range(0, 2) == 0; }
+
+  template <class T>
+  T Pick(const std::vector<T>& list) {
+    return list.at(mRandom.Range(0, static_cast<int>(list.size())));
+  }
+
+  BattleSetup::Fighter DealFighter() {
+    BattleSetup::Fighter fighter{.tribeID = Pick(Data_Tribe::list())->TribeID};
+    // Some get any skill at all, so that every skill meets every weapon.
+    if (Flip()) fighter.skillIDs = std::vector{Pick(Data_Skill::list())->SkillID};
+    return fighter;
+  }
+
+  RandomSource mRandom;
+};
+
+/// What the battles so far came to.
+struct Tally {
+  /// FNV-1a, over every fighter's place and health in every frame.
+  void Hash(float value) { hash = (hash ^ std::bit_cast<uint32_t>(value)) * 0x100000001b3; }
+
+  void Watch(const IngameEnv& env) {
+    ++frames;
+    for (const auto& fighter : env.unitList) {
+      for (const float value : {fighter->position().x, fighter->position().y, fighter->data->curHp}) Hash(value);
+      if (fighter->data->curAction == UnitAction::UseSkill) skills.insert(fighter->data->curSkill->data->SkillID);
+    }
+  }
+
+  uint64_t hash = 0xcbf29ce484222325;
+  int64_t frames = 0;
+  int unfinished = 0;
+  std::set<int> skills;
+  std::set<int> spells;
+};
+
+/// Saves pictures of a battle as it goes.
+struct Film {
+  std::filesystem::path folder;
+  int framesPerPicture = 1;
+};
+
+/// Plays one round, and answers whether it came to an end.
+bool Fight(Session& session, Dealer& dealer, Tally& tally, const std::optional<Film>& film) {
+  const BattleSetup setup = dealer.Deal();
+  setup.Open(session.engine());
+  IngameEnv& env = *IngameEnv::instance;
+  env.OnEndBattle = nullptr;
+  SceneIngame::instance->StartBattle();
+  for (int frame = 1; env.gameState != GameState::End; ++frame) {
+    if (frame > kPatienceSeconds * Time::kFramesPerSecond) return false;
+    if (const auto item = frame % kFramesPerMiracle == 0 && !env.bSuddenDeath ? dealer.DropMiracle(setup) : nullptr) {
+      if (item->data()->itemType() == ItemType::Spell) tally.spells.insert(item->ItemID);
+    }
+    session.Frame();
+    tally.Watch(env);
+    if (film && frame % film->framesPerPicture == 0) session.Screenshot(film->folder / fmt::format("{:05}.png", frame));
+  }
+  return true;
+}
+
+void Run(SessionOptions options, const Arguments& arguments, Report& report) {
+  const int count = std::stoi(arguments.at("--count"));
+  Dealer dealer(options.seed);
+  Session session(std::move(options));
+  DataManager::LoadPackaged();
+  Tally tally;
+  const auto start = std::chrono::steady_clock::now();
+  for (int battle = 1; battle <= count; ++battle) {
+    std::optional<Film> film;
+    if (battle == count && !arguments.at("--film").empty()) {
+      film = Film{arguments.at("--film"), std::max(1, std::stoi(arguments.at("--every")))};
+    }
+    if (!Fight(session, dealer, tally, film)) {
+      ++tally.unfinished;
+      fmt::print(stderr, "battle {} did not end\n", battle);
+    }
+    if (battle % 100 == 0) fmt::print(stderr, "{} of {}\n", battle, count);
+
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    const double played = static_cast<double>(tally.frames) / Time::kFramesPerSecond;
+    report = {{"battles", battle},
+              {"unfinished", tally.unfinished},
+              {"skills_cast", tally.skills.size()},
+              {"spells_cast", tally.spells.size()},
+              {"mean_seconds", std::lround(played / battle)},
+              {"speedup", std::lround(played / spent.count())},
+              {"hash", fmt::format("{:016x}", tally.hash)}};
+  }
+  if (tally.unfinished > 0) throw Failure(fmt::format("{} battles did not end", tally.unfinished));
+}
+
+[[maybe_unused]] const bool kIsRegistered = Register({
+    "battles",
+    "Plays random fights over all tribes, arenas and miracles",
+    {{"--count", "How many", "100"},
+     {"--film", "A folder for pictures of the last fight"},
+     {"--every", "The frames from one picture to the next", "30"}},
+    Run,
+});
+
+}  // namespace
+}  // namespace pomble::drive
