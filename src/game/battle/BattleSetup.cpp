@@ -100,9 +100,10 @@ void BattleSetup::Apply() const {
 
 void BattleSetup::Open(Engine& engine) const {
   if (Data_League::list().empty()) DataManager::LoadPackaged();
+  if (!GameManager::instance) Instantiate("Prefabs/GameManager");
   Apply();
   SceneIngame::isHosted = true;
-  Scenes::Load("Ingame");
+  GameManager::ChangeSceneDirect(SceneType::Ingame);
   engine.Frame();
   SceneIngame::instance->Prepare();
 }

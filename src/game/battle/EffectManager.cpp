@@ -3,6 +3,7 @@
 #include "game/battle/ResourceIngame.h"
 #include "game/battle/UnitFighter.h"
 
+#pragma clang diagnostic ignored "-Wunused-parameter"
 namespace pomble {
 namespace {
 

@@ -12,6 +12,7 @@
 #include "game/core/TimeScaleManager.h"
 #include "game/pvp/InDataUserInfoSet.h"
 
+#pragma clang diagnostic ignored "-Wunused-parameter"
 namespace pomble {
 
 POMBLE_COMPONENT(IngameEnv);

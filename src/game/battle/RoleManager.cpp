@@ -9,6 +9,7 @@
 #include "game/core/ScenarioManager.h"
 #include "game/data/Data_Config.h"
 
+#pragma clang diagnostic ignored "-Wunused-parameter"
 namespace pomble {
 namespace {
 

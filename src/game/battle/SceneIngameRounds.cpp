@@ -14,6 +14,7 @@
 #include "game/ui/ModuleSceneLoading.h"
 #include "game/net/Infra.h"
 
+#pragma clang diagnostic ignored "-Wunused-parameter"
 namespace pomble {
 namespace {
 

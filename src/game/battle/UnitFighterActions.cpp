@@ -17,7 +17,7 @@ std::optional<float> UnitFighter::CostOf(UnitAction act) const {
   }
   const bool isJump = act == UnitAction::JumpAttack || act == UnitAction::JumpNear || act == UnitAction::JumpFar;
   if (!FindAct(act) || (isJump && data->HasBuff(BuffType::Swamp))) return std::nullopt;
-  return data->HasBuff(BuffType::InfinityStamina) ? 0 : Data_Act::GetData(static_cast<int>(act))->Stamina;
+  return data->HasBuff(BuffType::InfinityStamina) ? 0 : Data_Act::GetData(act)->Stamina;
 }
 
 void UnitFighter::Act(UnitAction act, bool isForce) {
