@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kWon = 1;
 constexpr int kLost = 2;
-constexpr std::size_t kLogLines = 50;
+constexpr std::size_t kLogLines = 20;
 
 bool IsFighting(const PvPState& pvp) { return pvp.Status == static_cast<int>(PvPStatus::Battle); }
 

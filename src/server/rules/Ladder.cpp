@@ -70,18 +70,35 @@ void Ladder::Post(const UserInfoRecord& user, const PvPState& pvp) {
       pvp.SeasonPlayCount > 0 ? pvp.Season : 0);
 }
 
+// Each count is a bare walk along an index. The last term leaves out the asker's own line, which may be out of date.
 int Ladder::Rank(std::int64_t uid, int trophy, int country) {
+  if (country == 0) {
+    return *world_.database.First<int>(
+        "SELECT 1 + (SELECT count(*) FROM standings WHERE trophy > ?2)"
+        " + (SELECT count(*) FROM standings WHERE trophy = ?2 AND uid < ?1)"
+        " - (SELECT count(*) FROM standings WHERE uid = ?1 AND trophy > ?2)",
+        uid, trophy);
+  }
   return *world_.database.First<int>(
-      "SELECT 1 + count(*) FROM standings"
-      " WHERE trophy >= ?2 AND uid != ?1 AND (trophy > ?2 OR uid < ?1) AND (?3 = 0 OR country = ?3)",
+      "SELECT 1 + (SELECT count(*) FROM standings WHERE country = ?3 AND trophy > ?2)"
+      " + (SELECT count(*) FROM standings WHERE country = ?3 AND trophy = ?2 AND uid < ?1)"
+      " - (SELECT count(*) FROM standings WHERE country = ?3 AND uid = ?1 AND trophy > ?2)",
       uid, trophy, country);
 }
 
 std::vector<RankRecord> Ladder::Lines(int country, int firstRank, int count, Country language) {
-  auto lines = world_.database.All<RankRecord, 6>(
-      "SELECT uid, name, comment, level, trophy, tier FROM standings WHERE ?1 = 0 OR country = ?1"
-      " ORDER BY trophy DESC, uid LIMIT ?2 OFFSET ?3",
-      country, count, firstRank - 1);
+  constexpr int kColumns = 6;
+  std::vector<RankRecord> lines;
+  if (country == 0) {
+    lines = world_.database.All<RankRecord, kColumns>(
+        "SELECT uid, name, comment, level, trophy, tier FROM standings ORDER BY trophy DESC, uid LIMIT ? OFFSET ?",
+        count, firstRank - 1);
+  } else {
+    lines = world_.database.All<RankRecord, kColumns>(
+        "SELECT uid, name, comment, level, trophy, tier FROM standings WHERE country = ?"
+        " ORDER BY trophy DESC, uid LIMIT ? OFFSET ?",
+        country, count, firstRank - 1);
+  }
   for (RankRecord& line : lines) {
     line.rank = firstRank++;
     NameBot(world_.tables, line, language);

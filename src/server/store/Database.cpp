@@ -37,7 +37,8 @@ constexpr const char* kSchema = R"(
   CREATE TABLE standings (
     uid INTEGER PRIMARY KEY, country INTEGER NOT NULL, trophy INTEGER NOT NULL, tier INTEGER NOT NULL,
     level INTEGER NOT NULL, name TEXT NOT NULL, comment TEXT NOT NULL, season INTEGER NOT NULL);
-  CREATE INDEX standings_by_trophy ON standings (trophy DESC, uid, country);
+  CREATE INDEX standings_by_trophy ON standings (trophy DESC);
+  CREATE INDEX standings_by_country ON standings (country, trophy DESC);
 
   CREATE TABLE hall_of_fame (season INTEGER NOT NULL, json TEXT NOT NULL);
 )";
