@@ -21,6 +21,8 @@ class ModuleBlurPanel : public Component {
   ModuleBlurPanel& SetDuration(float duration);
   ModuleBlurPanel& SetColor(Color color);
   ModuleBlurPanel& SetAction(Action<> touchEvent);
+  /// On screen, also while it blends in or out.
+  bool isVisible() const { return img->node().activeSelf(); }
   float SizeX() const { return mSize.x; }
   float SizeY() const { return mSize.y; }
   void OnClick();

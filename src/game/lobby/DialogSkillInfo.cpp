@@ -1,0 +1,91 @@
+#include "game/lobby/DialogSkillInfo.h"
+
+#include <set>
+
+#include "game/core/ResourceCommon.h"
+#include "game/core/ScenarioManager.h"
+#include "game/data/Data_Skill.h"
+#include "game/lobby/PanelStatus.h"
+#include "game/state/UserItemData.h"
+#include "game/ui/ModuleText.h"
+
+namespace pomble {
+namespace {
+
+constexpr int kTextCooldown = 123;
+constexpr int kTextSeconds = 197;
+/// What the box needs around its description.
+constexpr float kFrameHeight = 322;
+/// The steps at which a tutorial waits for this dialog.
+constexpr int kStepAwaitingOpen = 2;
+constexpr int kStepAwaitingClose = 4;
+
+/// The items whose first or second value is a fraction, told as a percentage.
+const std::set<int> kPercentValue1{12, 23, 24, 25, 26};
+const std::set<int> kPercentValue2{15, 16};
+
+void AdvanceTutorialFrom(int step) {
+  int& index = ScenarioManager::instance()->scenarioIndex;
+  if (index == step) ++index;
+}
+
+std::string DescriptionOf(const Data_Item& item, const Data_ItemLevel& level) {
+  const auto told = [&item](float value, const std::set<int>& percentItems) {
+    // Rounded, so that a float's last digits do not show.
+    const double number = std::abs(value) * (percentItems.contains(item.ItemID) ? 100.0 : 1.0);
+    return static_cast<float>(std::round(number * 1000) / 1000);
+  };
+  return ModuleText::GetFormat(item.Desc, told(level.Value1, kPercentValue1), level.Duration1,
+                               told(level.Value2, kPercentValue2), level.Duration2);
+}
+
+}  // namespace
+
+POMBLE_COMPONENT(DialogSkillInfo);
+
+void DialogSkillInfo::Bind(Binder& bind) {
+  BIND(rtBox, goCooltimeIcon, goStaminaIcon, txtTitle, txtDesc, txtType, txtLevel, txtCooltime, imgSkillIcon);
+}
+
+void DialogSkillInfo::SetData(const Data_Skill& skill) {
+  imgSkillIcon->sprite = ResourceCommon::GetSkillIconImage(skill.SkillID);
+  ModuleText::Set(txtTitle, skill.Name);
+  txtType->SetText(ModuleText::GetSkillType(skill.skillType()));
+  txtCooltime->SetText(Format("{0} {1}", ModuleText::GetStatus(UnitStatus::Stamina), skill.Stamina));
+  std::string desc = ModuleText::GetSkillDesc(skill);
+  std::erase(desc, '-');
+  SetBody(std::move(desc), false);
+}
+
+void DialogSkillInfo::SetData(const UserItemData& item) {
+  const auto data = item.data();
+  const auto level = item.levelData();
+  imgSkillIcon->sprite = ResourceCommon::GetItemIconImage(data->IconIndex);
+  ModuleText::Set(txtTitle, data->name());
+  const std::string category = ModuleText::GetMiracleType(data->itemCategory());
+  const bool isSpell = data->itemType() == ItemType::Spell;
+  txtType->SetText(isSpell ? category : Format("{0} - {1}", category, ModuleText::GetItemType(data->itemType())));
+  txtLevel->SetText(Format("LV.{0:D}", item.Level));
+  txtCooltime->SetText(
+      Format("{0} {1}", ModuleText::Get(kTextCooldown), ModuleText::GetFormat(kTextSeconds, level->CoolTime)));
+  SetBody(DescriptionOf(*data, *level), true);
+}
+
+void DialogSkillInfo::SetBody(std::string desc, bool isMiracle) {
+  txtLevel->SetActive(isMiracle);
+  goCooltimeIcon->SetActive(isMiracle);
+  goStaminaIcon->SetActive(!isMiracle);
+  txtDesc->SetText(std::move(desc));
+  txtDesc->node().SetHeight(txtDesc->preferredHeight());
+  rtBox->SetHeight(txtDesc->node().size().y + kFrameHeight);
+}
+
+void DialogSkillInfo::UpdateInfo() {
+  PopupDialog::UpdateInfo();
+  if (PanelStatus::instance) PanelStatus::instance->MakeRoom();
+  AdvanceTutorialFrom(kStepAwaitingOpen);
+}
+
+void DialogSkillInfo::OnClosed() { AdvanceTutorialFrom(kStepAwaitingClose); }
+
+}  // namespace pomble

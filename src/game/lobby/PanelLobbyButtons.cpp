@@ -1,0 +1,134 @@
+// What the lobby's buttons do.
+#include "game/core/CameraController.h"
+#include "game/core/GameManager.h"
+#include "game/core/ScenarioManager.h"
+#include "game/core/SoundManager.h"
+#include "game/data/ConfigData.h"
+#include "game/lobby/Fading.h"
+#include "game/lobby/LobbyCoinBox.h"
+#include "game/lobby/LobbyHotspot.h"
+#include "game/lobby/LobbyScripts.h"
+#include "game/lobby/LobbyUnlocks.h"
+#include "game/lobby/PanelCameraHandle.h"
+#include "game/lobby/PanelLobby.h"
+#include "game/lobby/PanelStatus.h"
+#include "game/lobby/SceneLobby.h"
+#include "game/ui/ModuleBlurPanel.h"
+
+namespace pomble {
+namespace {
+
+constexpr int kTextPrayRoom = 650;
+/// The step at which the quest lesson points at the prayer room.
+constexpr int kStepAwaitingPrayRoom = 2;
+constexpr float kDoorwayViewSize = 2.5f;
+
+void PlayClick() { SoundManager::instance()->PlaySFX(SFXType::UIBtn); }
+
+void GoTo(FieldType field) {
+  PlayClick();
+  SceneLobby::instance->ChangeArea(field);
+}
+
+void DiveCameraInto(Vec2 door) {
+  CameraController::instance->SetEnabled(false);
+  Camera& camera = *CameraController::instance->mainCamera;
+  Tween::Move(camera, door, 3.5f).SetEase(Ease::OutBack);
+  Tween::Value(camera, camera.orthographicSize(), kDoorwayViewSize, 1.5f, [&camera](float size) {
+    camera.SetOrthographicSize(size);
+  }).SetEase(Ease::InOutSine);
+}
+
+}  // namespace
+
+void PanelLobby::BindButtons(Binder& bind) {
+  bind.Click("goBtnPlay", [] { GoTo(GameManager::lastPlayArea); });
+  bind.Click("goBtnPvPFrame", [] { GoTo(FieldType::PvP); });
+  bind.Click("btnAltar", [] { GoTo(FieldType::Altar); });
+
+  goBtnCoinBox->onClick = {this, &PanelLobby::OnClickUpgradeCoinBox};
+  goBtnCoinBox->onDown = {coinBox.get(), &LobbyCoinBox::PressCoinbox};
+  goBtnCoinBox->onUp = {coinBox.get(), &LobbyCoinBox::ReleaseCoinbox};
+
+  goBtnShaman->onClick = {this, &PanelLobby::OnClickShaman};
+  goBtnSmith->onClick = {this, &PanelLobby::OnClickSmith};
+  goBtnTotem->onClick = {this, &PanelLobby::OnClickManageTotem};
+
+  goBtnQuest->onClick = {this, &PanelLobby::OnClickQuest};
+
+  goBtnPvP->onClick = {this, &PanelLobby::OnClickPvP};
+
+  bind.Click("rtBtnStore", {this, &PanelLobby::OnClickShop});
+  bind.Click("btnSetting", {this, &PanelLobby::OnClickSetting});
+  bind.Click("btnShare", {this, &PanelLobby::OnClickShare});
+  bind.Click("goAdsBtn", {this, &PanelLobby::OnClickAds});
+}
+
+void PanelLobby::OnClickShaman() { PlayClick(); }
+
+void PanelLobby::OnClickSmith() { PlayClick(); }
+
+void PanelLobby::OnClickManageTotem() {
+  PlayClick();
+  ScenarioManager::CheckEvent(SubScenarioType::TOTEM_SLOT);
+}
+
+void PanelLobby::OnClickShare() { PlayClick(); }
+
+void PanelLobby::OnClickSetting() { PlayClick(); }
+
+void PanelLobby::OnClickShop() { PlayClick(); }
+
+void PanelLobby::OnClickUpgradeCoinBox() {
+  PlayClick();
+  if (GetCoinBox()) return;
+  ScenarioManager::CheckEvent(SubScenarioType::COINBOX);
+}
+
+void PanelLobby::OnClickAds() { PlayClick(); }
+
+void PanelLobby::OnClickQuest() {
+  if (!IsPastTutorial()) return;
+  if (FirstAreaGrade() >= kQuestGrade) {
+    LeaveFor(SceneType::Quest, ScenarioManager::instance()->scenarioIndex == kStepAwaitingPrayRoom);
+  } else if (ScenarioManager::CheckEvent(SubScenarioType::QUEST_CLOSE)) {
+    ConfigData::CloseNoti(PrefsType::NOTI_QUEST);
+    goNotiQuest->SetActive(false);
+  } else {
+    ExplainLocked(kTextPrayRoom, kQuestGrade);
+  }
+}
+
+void PanelLobby::OnClickPvP() {
+  if (IsPastTutorial()) LeaveFor(SceneType::PvP, ScenarioManager::instance()->scenarioIndex >= PvPLesson::kAtField);
+}
+
+void PanelLobby::LeaveFor(SceneType scene, bool endsLesson) {
+  SceneLobby::instance->panelCameraHandle->SetActive(false);
+  ignoreBackPress = true;
+  if (endsLesson) ScenarioManager::instance()->SetEnd().SetBlock(true);
+  StartRoutine(MoveToContentRoutine(scene));
+}
+
+Routine PanelLobby::MoveToContentRoutine(SceneType scene) {
+  FadeOut(canvasGroup, goLobbyGroup, 0.2f);
+  PanelStatus::instance->HideAll(0.2f);
+  ModuleBlurPanel& blur = *SceneLobby::instance->panelBlur;
+  blur.SetBlurPanel(true).SetDefault().SetColor(kBlack).SetDuration(1.5f).SetSizeX(5).SetSizeY(5);
+
+  SoundManager& sound = *SoundManager::instance();
+  sound.PlaySFX(SFXType::QuestEnterFootStep, 5);
+  if (scene == SceneType::PvP) {
+    DiveCameraInto(pvp->position());
+    sound.PlayBGM(BGMType::Quest, FadeType::OutIn, 4);
+  } else {
+    sound.StopBgm(FadeType::OutIn, 2);
+    DiveCameraInto(prayRoom->position());
+  }
+  co_await Seconds(2);
+
+  ignoreBackPress = false;
+  GameManager::ChangeSceneDirect(scene, &GameManager::FadeIn);
+}
+
+}  // namespace pomble

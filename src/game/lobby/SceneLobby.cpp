@@ -1,0 +1,84 @@
+#include "game/lobby/SceneLobby.h"
+
+#include "game/core/GameManager.h"
+#include "game/core/ScenarioManager.h"
+#include "game/core/SoundManager.h"
+#include "game/data/Data_Skill.h"
+#include "game/lobby/DialogLevelUp.h"
+#include "game/lobby/DialogSkillInfo.h"
+#include "game/lobby/FieldAltar.h"
+#include "game/lobby/FieldManager.h"
+#include "game/lobby/PanelCameraHandle.h"
+#include "game/lobby/PanelLobby.h"
+#include "game/lobby/PanelStatus.h"
+#include "game/state/UserItemData.h"
+#include "game/ui/DialogInfo.h"
+#include "game/ui/ModuleBlurPanel.h"
+
+namespace pomble {
+
+POMBLE_COMPONENT(SceneLobby);
+
+void SceneLobby::Bind(Binder& bind) {
+  // Fields.
+  BIND(panelLobby, panelCameraHandle, panelStatus, panelBlur, fieldTitleGroup, txtFieldTitle);
+  altar = node().GetInChildren<FieldAltar>();
+  // Tutorials.
+  BIND(goEvent, animEvent);
+  // Areas and matches.
+
+  // Totems, the smith and the shaman.
+
+  // The store, offers and mail.
+
+  // Settings and the account.
+
+  // Collections.
+
+  // The profile and the Guardian League.
+
+  // Announcements and explanations.
+  BIND(dialogLevelUp, dialogSkillInfo, dialogInfo);
+}
+
+void SceneLobby::OnCreate() {
+  if (!GameManager::isInit) {
+    panelCameraHandle->SetActive(false);
+    return GameManager::GoTitle();
+  }
+  instance = this;
+  GameManager::SyncCanvasScaler();
+}
+
+void SceneLobby::OnStart() {
+  if (instance != this) return;
+  FieldManager::OnChangeField = {this, &SceneLobby::OnChangeFieldEvent};
+
+  panelLobby->Show();
+  panelStatus->UpdateInfo(false);
+  altar->UpdateInfo();
+
+  SetFieldTitle(FieldType::Altar);
+  SoundManager::instance()->PlayBGM(BGMType::Home, FadeType::Cross, 1);
+}
+
+void SceneLobby::ShowLevelUp() { dialogLevelUp->Show(); }
+
+void SceneLobby::ShowSkillInfo(Shared<Data_Skill> skill) {
+  dialogSkillInfo->ShowDialog();
+  dialogSkillInfo->SetData(*skill);
+  if (ScenarioManager::curMainScenario() == static_cast<int>(MainScenarioType::JUNGLE_SILVER_1)) CheckMainScenario();
+}
+
+void SceneLobby::ShowMiracleInfo(Shared<UserItemData> itemData) {
+  if (!itemData || itemData->ItemID == 0) return;
+  dialogSkillInfo->ShowDialog();
+  dialogSkillInfo->SetData(*itemData);
+}
+
+void SceneLobby::ShowInfo(std::string title, std::string desc) {
+  dialogInfo->SetData(std::move(title), std::move(desc));
+  dialogInfo->ShowDialog();
+}
+
+}  // namespace pomble

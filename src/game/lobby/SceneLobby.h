@@ -1,0 +1,99 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Prelude.h"
+#include "game/core/GameTypes.h"
+#include "game/core/ScenarioTypes.h"
+#include "model/Shared.h"
+
+namespace pomble {
+
+class DialogInfo;
+class DialogLevelUp;
+class DialogSkillInfo;
+class FieldAltar;
+class ModuleBlurPanel;
+class PanelCameraHandle;
+class PanelLobby;
+class PanelStatus;
+struct Data_Skill;
+struct UserItemData;
+
+/// The Lobby scene, and the way in to it for every screen: it holds the panels, opens the dialogs, guards the change of
+/// field and starts the tutorials. Each feature's openers are in a source file of their own.
+class SceneLobby : public Component {
+ public:
+  /// Empty outside the lobby.
+  static inline Ref<SceneLobby> instance;
+
+  // Fields.
+  /// Slides to a field, unless it is locked or a tutorial wants the player elsewhere; `onComplete` then never runs.
+  void ChangeArea(FieldType type, Action<> onComplete = nullptr);
+  void SetFieldTitle(FieldType type);
+
+  Ref<PanelLobby> panelLobby;
+  Ref<PanelCameraHandle> panelCameraHandle;
+  Ref<PanelStatus> panelStatus;
+  Ref<ModuleBlurPanel> panelBlur;
+  Ref<FieldAltar> altar;
+
+  // Tutorials.
+  /// Starts the script of a step that is not complete, in place of any other; NONE is the current step.
+  bool CheckMainScenario(MainScenarioType type = MainScenarioType::NONE);
+  /// Starts a lesson that is due, or with `isForce` any lesson, unless a script is running.
+  bool CheckSubScenario(SubScenarioType type, bool isForce = false);
+  bool IsPlayScenario() const;
+
+  /// The opening shot, which plays "Intro_Lobby_Start".
+  Ref<Node> goEvent;
+  Ref<Animator> animEvent;
+
+  // Areas and matches.
+
+  // Totems, the smith and the shaman.
+  /// The seconds that taps on the smith have taken off his job.
+  int touchCount = 0;
+
+  // The store, offers and mail.
+
+  // Settings and the account.
+
+  // Collections.
+
+  // The profile and the Guardian League.
+
+  // Announcements and explanations.
+  void ShowLevelUp();
+  void ShowSkillInfo(Shared<Data_Skill> skill);
+  /// Does nothing for an empty slot.
+  void ShowMiracleInfo(Shared<UserItemData> itemData);
+  void ShowInfo(std::string title, std::string desc);
+
+  Ref<DialogLevelUp> dialogLevelUp;
+  Ref<DialogSkillInfo> dialogSkillInfo;
+  Ref<DialogInfo> dialogInfo;
+
+ private:
+  void Bind(Binder& bind) override;
+  void OnCreate() override;
+  void OnStart() override;
+
+  bool AllowsField(FieldType type);
+  void OnChangeFieldEvent(FieldType type);
+  Routine CoFieldTitle(FieldType type);
+  Routine FadeFieldTitle(float alpha, float perSecond);
+
+  void StartScript(Routine script);
+  Routine CoScript(Routine script, int number);
+
+  Ref<CanvasGroup> fieldTitleGroup;
+  Ref<Text> txtFieldTitle;
+  RoutineHandle mFieldTitle;
+
+  RoutineHandle mScenarioProcess;
+  int mScriptsStarted = 0;
+  bool mIsScriptRunning = false;
+};
+
+}  // namespace pomble

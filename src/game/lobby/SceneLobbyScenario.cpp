@@ -1,0 +1,74 @@
+// When the lobby's tutorials run. What they do is LobbyScripts' business.
+#include "game/core/ScenarioManager.h"
+#include "game/data/Data_Goods.h"
+#include "game/data/Data_TotemBox.h"
+#include "game/lobby/LobbyScripts.h"
+#include "game/lobby/LobbyUnlocks.h"
+#include "game/lobby/SceneLobby.h"
+#include "game/state/UserInfoData.h"
+
+namespace pomble {
+namespace {
+
+constexpr int kMultiBoxSmithLevel = 3;
+
+bool IsGateOpen(SubScenarioType type) {
+  switch (type) {
+    case SubScenarioType::ARENA_RULE:
+      return ScenarioManager::IsComplete(MainScenarioType::JUNGLE_SILVER_1);
+    case SubScenarioType::QUEST:
+      return FirstAreaGrade() >= kQuestGrade;
+    case SubScenarioType::TOTEM_MULTI:
+      return Data_TotemBox::GetDataByTotalMat(UserInfoData::me()->TotemTotalMat)->BoxLevel >= kMultiBoxSmithLevel;
+    case SubScenarioType::DAILY_REWARD:
+      return Data_Goods::CheckOpenGoods(kDailyGoodsID);
+    case SubScenarioType::PVP_START:
+      return FirstAreaGrade() >= kPvPGrade;
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
+bool PvPLesson::IsAt(int index) {
+  return !ScenarioManager::IsComplete(SubScenarioType::PVP_START) && ScenarioManager::instance()->scenarioIndex == index;
+}
+
+bool SceneLobby::CheckMainScenario(MainScenarioType type) {
+  if (type == MainScenarioType::NONE) type = static_cast<MainScenarioType>(ScenarioManager::curMainScenario());
+  auto* scripts = node().TryGet<LobbyScripts>();
+  if (!scripts || ScenarioManager::IsComplete(type)) return false;
+  StartScript(scripts->MainScript(type));
+  return true;
+}
+
+bool SceneLobby::CheckSubScenario(SubScenarioType type, bool isForce) {
+  auto* scripts = node().TryGet<LobbyScripts>();
+  if (!scripts || mIsScriptRunning) return false;
+  if (!isForce && (ScenarioManager::IsComplete(type) || !IsGateOpen(type))) return false;
+  StartScript(scripts->SubScript(type));
+  return true;
+}
+
+bool SceneLobby::IsPlayScenario() const { return mIsScriptRunning || ScenarioManager::instance()->isPlayEvent(); }
+
+void SceneLobby::StartScript(Routine script) {
+  mScenarioProcess.Stop();
+  mIsScriptRunning = true;
+  const int number = ++mScriptsStarted;
+  RoutineHandle process = StartRoutine(CoScript(std::move(script), number));
+  // A script may hand over to another before its first wait.
+  if (number == mScriptsStarted) {
+    mScenarioProcess = process;
+  } else {
+    process.Stop();
+  }
+}
+
+Routine SceneLobby::CoScript(Routine script, int number) {
+  co_await std::move(script);
+  if (number == mScriptsStarted) mIsScriptRunning = false;
+}
+
+}  // namespace pomble
