@@ -45,7 +45,8 @@ void Play(Options options) {
     ownServer.emplace(server::ServerOptions{.dataFolder = DataFolder::Path("server"),
                                             .tablesFolder = Assets::Path("tables"),
                                             .cipherPassword = Cipher::ConfiguredPassword(),
-                                            .testPurchases = true});
+                                            .testPurchases = true,
+                                            .newAccounts = server::Profile::PastTutorial});
     options.serverUrl = ownServer->url();
   }
 

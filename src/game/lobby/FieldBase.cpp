@@ -1,6 +1,6 @@
 #include "game/lobby/FieldBase.h"
 
-#include "game/core/BackgroundLayer.h"
+#include "game/arena/scenery/BackgroundLayer.h"
 
 namespace pomble {
 namespace {

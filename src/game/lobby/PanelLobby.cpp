@@ -15,6 +15,9 @@
 #include "game/lobby/PanelStatus.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/lobby/ShortcutMover.h"
+#include "game/net/DialogAccountLink.h"
+#include "game/net/LoginManager.h"
+#include "game/net/ToggleContentData.h"
 #include "game/state/ServerClock.h"
 #include "game/state/UserAreaStageData.h"
 #include "game/state/UserInfoData.h"
@@ -88,7 +91,7 @@ void PanelLobby::UpdateInfo() {
   if (CheckLevelupEvent() || CheckTutorials()) return;
   UpdateMarks();
 
-  if (CheckRestart()) return;
+  if (CheckAccountLink() || CheckRestart()) return;
   ScenarioManager::instance()->scenarioIndex = 0;
   CheckSummary();
 }
@@ -124,7 +127,7 @@ bool PanelLobby::CheckAdsEvent() {
     GameManager::adsEventCount = 0;
     return false;
   }
-  return GameManager::adsEventCount >= GameManager::adsEventCountMax;
+  return ToggleContentData::GetData(ContentType::Ads) && GameManager::adsEventCount >= GameManager::adsEventCountMax;
 }
 
 bool PanelLobby::CheckLevelupEvent() {
@@ -156,6 +159,8 @@ void PanelLobby::UpdateMarks() {
   using enum SubScenarioType;
   SetRedDot(goStoreReddot, IsDailyTicket() || ConfigData::CheckNoti(PrefsType::NOTI_STORE));
 
+  SetRedDot(goSettingReddot, !LoginManager::IsConnected());
+
   goNotiShaman->SetActive(ConfigData::CheckNoti(PrefsType::NOTI_SHAMAN) ||
                           ScenarioManager::CheckEventCondition(MIRACLE_SPELL) ||
                           ScenarioManager::CheckEventCondition(MIRACLE_SLOT));
@@ -166,6 +171,12 @@ void PanelLobby::UpdateMarks() {
     ScenarioManager::SetComplete(QUEST_CLOSE);
   }
   goNotiQuest->SetActive(!ScenarioManager::IsComplete(QUEST_CLOSE));
+}
+
+bool PanelLobby::CheckAccountLink() {
+  if (std::exchange(GameManager::isNotiAccountLink, true) || LoginManager::IsConnected()) return false;
+  DialogAccountLink::instance()->ShowDialog();
+  return true;
 }
 
 bool PanelLobby::CheckRestart() {

@@ -63,6 +63,7 @@ class PanelLobby : public SUIPanel {
   static bool CheckLevelupEvent();
   bool CheckTutorials();
   void UpdateMarks();
+  static bool CheckAccountLink();
   static bool CheckRestart();
   void CheckSummary();
 

@@ -1,14 +1,15 @@
 // The two things in the lobby that fill by the clock: the coin box and the smith's totem box.
 #include "game/core/ScenarioManager.h"
 #include "game/core/SoundManager.h"
+#include "game/data/DataManager.h"
 #include "game/data/Data_Config.h"
-#include "game/data/Tables.h"
 #include "game/lobby/LobbyCoinBox.h"
 #include "game/lobby/LobbyHotspot.h"
 #include "game/lobby/LobbyUnlocks.h"
 #include "game/lobby/PanelLobby.h"
 #include "game/lobby/PanelStatus.h"
 #include "game/lobby/SceneLobby.h"
+#include "game/net/APIConnecter.h"
 #include "game/state/ServerClock.h"
 #include "game/state/UserInfoData.h"
 #include "game/ui/ModuleLoading.h"
@@ -29,7 +30,8 @@ constexpr float kGainStartY = -150;
 constexpr float kGainEndY = -80;
 
 int TotemBoxSecondsLeft() {
-  return TotemBoxRemaining(Tables(), *UserInfoData::me(), ServerClock::Now()) - SceneLobby::instance->touchCount;
+  return TotemBoxRemaining(DataManager::tables(), *UserInfoData::me(), ServerClock::Now()) -
+         SceneLobby::instance->touchCount;
 }
 
 std::string TimeLeftText(int seconds) {
@@ -69,7 +71,7 @@ void PanelLobby::CallGetCoin() {
     mGain.Stop();
     mGain = StartRoutine(CoShowGain(UserInfoData::me()->Coin - before));
   });
-  //NET APIConnecter::GetCoin(WhileBusy(onCollected));
+  APIConnecter::GetCoin(WhileBusy(onCollected));
 }
 
 Routine PanelLobby::CoShowGain(int coins) {

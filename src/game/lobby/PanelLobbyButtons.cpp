@@ -13,7 +13,10 @@
 #include "game/lobby/PanelLobby.h"
 #include "game/lobby/PanelStatus.h"
 #include "game/lobby/SceneLobby.h"
+#include "game/net/APIConnecter.h"
+#include "game/net/Infra.h"
 #include "game/ui/ModuleBlurPanel.h"
+#include "game/ui/ModuleLoading.h"
 
 namespace pomble {
 namespace {
@@ -73,7 +76,11 @@ void PanelLobby::OnClickManageTotem() {
   ScenarioManager::CheckEvent(SubScenarioType::TOTEM_SLOT);
 }
 
-void PanelLobby::OnClickShare() { PlayClick(); }
+void PanelLobby::OnClickShare() {
+  Infra::ReportAchieve(AchieveType::PombleisCute, 1);
+  PlayClick();
+  APIConnecter::ReportShare(ShareType::Altar, WhileBusyThen(nullptr));
+}
 
 void PanelLobby::OnClickSetting() { PlayClick(); }
 

@@ -3,6 +3,7 @@
 #include "game/core/ScenarioManager.h"
 #include "game/core/SoundManager.h"
 #include "game/lobby/LobbyUnlocks.h"
+#include "game/net/FailureHooks.h"
 #include "game/state/UserInfoData.h"
 #include "game/ui/DialogInfo.h"
 #include "game/ui/ModuleText.h"
@@ -39,6 +40,7 @@ void PanelStatus::OnCreate() {
   instance = this;
   DialogInfo::onOpening.Add({this, &PanelStatus::MakeRoom});
   ResourceGainEffect::onLanded.Add({this, &PanelStatus::PlayEffect});
+  FailureHooks::refreshStatus = Guarded([this] { UpdateInfo(true); });
   if (!UserInfoData::me()) return;
   SetStoreLink(IsPastTutorial());
   for (const auto& icon : {rtAddIconCoin, rtAddIconGem}) icon->SetActive(mIsEnableLink);

@@ -11,6 +11,8 @@
 #include "game/lobby/PanelCameraHandle.h"
 #include "game/lobby/PanelLobby.h"
 #include "game/lobby/PanelStatus.h"
+#include "game/lobby/ShortcutMover.h"
+#include "game/net/FailureHooks.h"
 #include "game/state/UserItemData.h"
 #include "game/ui/DialogInfo.h"
 #include "game/ui/ModuleBlurPanel.h"
@@ -48,6 +50,7 @@ void SceneLobby::OnCreate() {
   }
   instance = this;
   GameManager::SyncCanvasScaler();
+  FailureHooks::moveShortcut = &ShortcutMover::Move;
 }
 
 void SceneLobby::OnStart() {
