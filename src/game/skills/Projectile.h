@@ -26,8 +26,9 @@ class Projectile : public IProjectile {
   /// A damage of 0 stands for the owner's attack power at the first hit.
   int damage();
 
-  /// A fighter other than the owner has entered its trigger.
+  /// A fighter has entered its trigger.
   virtual void OnTouch(UnitFighter& /*target*/) {}
+  virtual bool sparesOwner() const { return true; }
 
   Ref<UnitFighter> mFighter;
   int mDmg = 0;

@@ -57,7 +57,11 @@ class SkillBase {
   bool TakeHitFrame() const;
   /// Turns to the nearest opponent and answers who that is.
   Ref<UnitFighter> Aim() const;
+  /// The sideways speed that lands a leap or a lob at that x. `topSpeed` is in walking speeds.
+  float LobSpeed(float x, float topSpeed) const;
 
+  /// Draws breath, and waits until the roar breaks out.
+  Routine Roar() const;
   /// Plays the motion out and steps back among the other fighters.
   Routine Finish() const;
   Routine StopAndFinish() const;

@@ -14,6 +14,20 @@ namespace pomble {
 class UnitFighter;
 struct InDataBuff;
 
+/// Each is the id of the item that casts it.
+enum class SpellType {
+  Lightning = 19,
+  WaterDrop,
+  HealLight,
+  OddClock,
+  Mirror = 24,
+  Revive,
+  Swamp,
+  BanItem,
+  Frozen,
+  Teleport
+};
+
 /// A miracle that takes effect where it was dropped: one routine, after which it goes back to its pool.
 class SpellBase : public Component {
  public:
@@ -27,6 +41,9 @@ class SpellBase : public Component {
   Vec2 position;
 
  protected:
+  /// Where spells stand.
+  static constexpr float kGroundY = -1.47f;
+
   virtual Routine Process() = 0;
 
   /// The strength and duration of the item at its level.
