@@ -11,6 +11,7 @@
 #include "engine/io/DataFolder.h"
 #include "game/Game.h"
 #include "model/Cipher.h"
+#include "platform/Handset.h"
 #include "server/LocalServer.h"
 
 namespace pomble {
@@ -52,6 +53,7 @@ void Play(Options options) {
 
   Window window(options.window);
   Audio::Open();
+  Handset::urlOpener = &Handset::OpenOnDesktop;
   {
     Engine engine(std::random_device{}());
     options.scene.empty() ? StartGame({options.serverUrl}) : StartDeveloperScene(options.scene);

@@ -7,10 +7,12 @@
 #include "engine/io/Assets.h"
 #include "engine/io/KeyValueStore.h"
 #include "game/core/GameManager.h"
+#include "game/net/Services.h"
 
 namespace pomble {
 
-void StartGame(const GameOptions& /*options*/) {
+void StartGame(const GameOptions& options) {
+  StartServices(options.serverUrl);
   GameManager::NameScenes();
   Scenes::Load("Title");
 }

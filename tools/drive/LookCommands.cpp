@@ -35,6 +35,17 @@ void Until(Player& player, Words words) {
   }
 }
 
+void WaitForAny(Player& player, Words paths) {
+  const auto isThere = [](const std::string& path) { return !FindVisible(path).empty(); };
+  if (!player.session.RunUntil([&] { return std::ranges::any_of(paths, isThere); }, Player::kPatience)) {
+    throw Failure("none of them came");
+  }
+}
+
+void If(Player& player, Words words) {
+  if (!FindVisible(words[0]).empty()) player.Play(words.subspan(1));
+}
+
 void ExpectNo(Player&, Words words) {
   if (!FindVisible(words[0]).empty()) throw Failure("it is on screen");
 }
@@ -95,6 +106,8 @@ void ShowScreen(Player& player, Words words) {
     Player::Teach("wait-gone", "PATH [SECONDS]", WaitGone),
     Player::Teach("wait-scene", "NAME [SECONDS]", WaitScene),
     Player::Teach("until", "PATH COMMAND [ARGUMENT...]", Until),
+    Player::Teach("wait-any", "PATH [PATH...]", WaitForAny),
+    Player::Teach("if", "PATH COMMAND [ARGUMENT...]", If),
     Player::Teach("expect", "PATH", [](Player& p, Words w) { p.WaitFor(w[0], 0); }),
     Player::Teach("expect-no", "PATH", ExpectNo),
     Player::Teach("expect-text", "PATH TEXT", ExpectText),

@@ -11,6 +11,7 @@
 #include "engine/render/RawImage.h"
 #include "game/Game.h"
 #include "model/Cipher.h"
+#include "platform/LocalSdk.h"
 
 namespace pomble::drive {
 namespace {
@@ -63,6 +64,7 @@ Session::Session(SessionOptions options) : mOptions(std::move(options)) {
   Clock::UseVirtual(kFirstDay);
   Clock::Advance(std::chrono::duration<double>(mOptions.elapsed));
   Http::SetLockstep(true);
+  LocalSdk::isLockstep = true;
   Screen::SetWindowSize(Vec2(mOptions.size.first, mOptions.size.second));
   mEngine.emplace(mOptions.seed);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,9 @@ struct RankData : RankRecord {
 
 /// What is kept of a ranking reply.
 struct RankList {
+  /// For so long a list is served from the cache.
+  static constexpr std::chrono::seconds kLifetime{60};
+
   std::optional<RankData> toprank;
   std::vector<RankData> ranklist;
   int country = 0;

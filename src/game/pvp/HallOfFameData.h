@@ -31,7 +31,9 @@ struct HallOfFameData : HallOfFameRecord {
   }
 
  private:
-  static inline std::vector<HallOfFameData> mList;
+  static std::vector<HallOfFameData> mList;
 };
+
+inline std::vector<HallOfFameData> HallOfFameData::mList;
 
 }  // namespace pomble

@@ -1,0 +1,79 @@
+#include "platform/Handset.h"
+
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+#include "engine/io/DataFolder.h"
+#include "engine/io/Log.h"
+
+namespace pomble {
+namespace {
+
+constexpr std::array<std::string_view, 3> kPlatformNames{"Android", "IPhonePlayer", "LinuxPlayer"};
+constexpr std::array<std::string_view, 4> kOpenableSchemes{"http://", "https://", "mailto:", "file://"};
+
+RuntimePlatform ConfiguredPlatform() {
+  const char* name = std::getenv("POMBLE_PLATFORM");
+  if (!name || !*name || name == kPlatformNames[0]) return RuntimePlatform::Android;
+  return name == kPlatformNames[1] ? RuntimePlatform::IPhonePlayer : RuntimePlatform::LinuxPlayer;
+}
+
+}  // namespace
+
+RuntimePlatform Handset::platform = ConfiguredPlatform();
+
+std::string_view Handset::platformName() { return kPlatformNames.at(static_cast<size_t>(platform)); }
+
+std::string Handset::deviceName() {
+  std::array<char, 256> name{};
+  gethostname(name.data(), name.size() - 1);
+  return name.data();
+}
+
+std::string Handset::deviceUniqueIdentifier() {
+  return fmt::format("{:016x}", std::hash<std::string>{}(deviceName() + DataFolder::Root().string()));
+}
+
+std::string Handset::localAddress() {
+  // The interfaces are asked rather than the resolver, which could hold up the first frame.
+  ifaddrs* first = nullptr;
+  getifaddrs(&first);
+  const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> list(first, &freeifaddrs);
+  for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
+    if (!entry->ifa_addr || entry->ifa_addr->sa_family != AF_INET || (entry->ifa_flags & IFF_LOOPBACK)) continue;
+    std::array<char, INET_ADDRSTRLEN> text{};
+    return inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(entry->ifa_addr)->sin_addr, text.data(), text.size());
+  }
+  return "0.0.0.0";
+}
+
+void Handset::OpenURL(std::string_view url) {
+  if (std::ranges::none_of(kOpenableSchemes, [url](std::string_view scheme) { return url.starts_with(scheme); })) {
+    return Log::Warn("An address of an unknown kind was not opened");
+  }
+  if (urlOpener) urlOpener(std::string(url));
+}
+
+void Handset::OpenOnDesktop(const std::string& url) {
+  std::string program = "xdg-open";
+  std::string address = url;
+  const std::array<char*, 3> arguments{program.data(), address.data(), nullptr};
+  pid_t child = 0;
+  if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
+    return Log::Warn("{} is not installed, so {} cannot be opened", program, url);
+  }
+  // The opener may last as long as the browser does.
+  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+}  // namespace pomble

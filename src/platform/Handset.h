@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace pomble {
+
+enum class RuntimePlatform { Android, IPhonePlayer, LinuxPlayer };
+
+/// The phone that this computer stands in for.
+struct Handset {
+  /// Android, unless POMBLE_PLATFORM names another. It decides the default sign-in and which links are offered.
+  static RuntimePlatform platform;
+  static std::string_view platformName();
+  /// The stand-in's services are local, so only a test turns this off.
+  static inline bool isNetworkReachable = true;
+
+  static std::string deviceName();
+  /// The same for as long as the host name and the data folder are.
+  static std::string deviceUniqueIdentifier();
+  /// The first IPv4 address that is not the loopback, or "0.0.0.0".
+  static std::string localAddress();
+
+  /// Hands a web, mail or file address to `urlOpener`, and ignores anything else.
+  static void OpenURL(std::string_view url);
+  /// Unset, nothing opens, which is what tests and scripted runs want. The game sets OpenOnDesktop.
+  static inline std::function<void(const std::string& url)> urlOpener;
+  /// Starts the desktop's own opener, with no shell in between.
+  static void OpenOnDesktop(const std::string& url);
+};
+
+}  // namespace pomble
