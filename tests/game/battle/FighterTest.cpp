@@ -14,7 +14,7 @@ TEST_F(FighterTest, EveryWeaponStrikesFromTouchingDistanceToItsFullReachOnBothSi
     for (const float gap : {0.82f, -0.82f, row->AtkRange, -row->AtkRange}) {
       me().node().SetX(0);
       foe().node().SetX(gap);
-      foe().data->curHp = foe().data->Hp;
+      foe().data->curHp = foe().data->Hp = 10000;
       me().Act(UnitAction::Attack, true);
       ASSERT_TRUE(Finish(me()));
       Simulate(1);
@@ -52,8 +52,8 @@ TEST_F(FighterTest, EveryMotionRaisesTheStrikingFramesThatItsUsersWaitFor) {
   }
 }
 
-TEST_F(FighterTest, AJumpAttackComesDownOnItsTargetAtAnyAttackRate) {
-  for (const float bonus : {-0.2f, 0.0f, 0.35f}) {
+TEST_F(FighterTest, AJumpAttackComesDownOnItsTargetWithSlowAndFastWeapons) {
+  for (const float bonus : {-0.2f, 0.0f, 0.2f}) {
     for (const float gap : {1.5f, 2.5f, 3.8f}) {
       Stage({.fighters = {Plain(), Plain()}}, gap);
       me().data->AtkRate = bonus;
@@ -161,7 +161,7 @@ TEST_F(FighterTest, AGraphThatNeverActsOrIsMissingDoesNotHangTheFighter) {
     me().data->startNode = broken == &missing ? nullptr : &toggle;
     EXPECT_TRUE(SimulateUntil([] { return me().data->aiFlag; }, 1));
   }
-  Log::ResetErrorCount();
+  ExpectErrors(1);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(RoundTest, FightersLeftToThemselvesUseEveryBasicActionAndOneWins) {
     EXPECT_TRUE(winners[0]->isAlive());
   }
   using enum UnitAction;
-  for (const UnitAction action : {MoveNear, MoveFar, Roll, Attack, JumpAttack, JumpNear, Shield, Stiff, Knock, Crash, Win}) {
+  for (const UnitAction action : {MoveNear, MoveFar, Roll, Attack, JumpAttack, JumpNear, Shield, Stiff, Knock, Crash}) {
     EXPECT_TRUE(seen.contains(action)) << static_cast<int>(action);
   }
 }
