@@ -7,6 +7,7 @@
 #include "game/battle/RoleManager.h"
 #include "game/battle/SceneIngame.h"
 #include "game/battle/UnitFighter.h"
+#include "game/core/TimeScaleManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/Data_Item.h"
 #include "game/data/Data_League.h"
@@ -94,6 +95,31 @@ struct Tally {
   std::set<int> spells;
 };
 
+/// Catches what the end of a round would hide: a fighter that hangs in an action, and a corpse that gets up.
+class Referee {
+ public:
+  void Watch(const UnitFighter& fighter) {
+    const InDataFighter& data = *fighter.data;
+    Stretch& stretch = mStretches[data.slot];
+    if (data.curAction != stretch.action || fighter.isFree() || data.HasBuff(BuffType::Frozen)) stretch = {data.curAction};
+    if (!TimeScaleManager::isStopGround) stretch.seconds += Time::delta();
+    if (stretch.seconds > kLongestActionSeconds) {
+      throw Failure(fmt::format("a fighter hangs in action {}, motion {}", static_cast<int>(data.curAction), fighter.anim->anim->state()));
+    }
+    if (!fighter.isAlive() && fighter.colBody->enabled()) throw Failure("a fallen fighter can be touched");
+  }
+
+ private:
+  static constexpr float kLongestActionSeconds = 20;
+
+  struct Stretch {
+    UnitAction action = UnitAction::None;
+    float seconds = 0;
+  };
+
+  std::map<int, Stretch> mStretches;
+};
+
 /// Saves pictures of a battle as it goes.
 struct Film {
   std::filesystem::path folder;
@@ -107,6 +133,7 @@ bool Fight(Session& session, Dealer& dealer, Tally& tally, const std::optional<F
   IngameEnv& env = *IngameEnv::instance;
   env.OnEndBattle = nullptr;
   SceneIngame::instance->StartBattle();
+  Referee referee;
   for (int frame = 1; env.gameState != GameState::End; ++frame) {
     if (frame > kPatienceSeconds * Time::kFramesPerSecond) return false;
     if (const auto item = frame % kFramesPerMiracle == 0 && !env.bSuddenDeath ? dealer.DropMiracle(setup) : nullptr) {
@@ -114,6 +141,7 @@ bool Fight(Session& session, Dealer& dealer, Tally& tally, const std::optional<F
     }
     session.Frame();
     tally.Watch(env);
+    for (const auto& fighter : env.unitList) referee.Watch(*fighter);
     if (film && frame % film->framesPerPicture == 0) session.Screenshot(film->folder / fmt::format("{:05}.png", frame));
   }
   return true;

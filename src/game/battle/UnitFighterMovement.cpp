@@ -72,6 +72,11 @@ void UnitFighter::OnCollisionEnter(const Contact& contact) {
     RoleManager::Attack(this, *other, AttackType::Jump, ConfigData::JUMP_ATKPOWER, 0, true, false);
     SoundManager::instance()->PlaySFX(SFXType::HitJump);
     Jump();
+    // At the edge neither fighter can give way, and the stomper would bounce on the same head for ever.
+    if (std::abs(position().x) > ConfigData::STAGE_ENDPOINT) {
+      Halt();
+      Launch({-Sign(position().x) * ConfigData::BOUNCE_POWER * ConfigData::SPEED, kJumpSpeed});
+    }
   } else {
     SetVelocity(ConfigData::BOUNCE_POWER);
     other->SetVelocity(ConfigData::BOUNCE_POWER);

@@ -99,6 +99,16 @@ TEST_F(FighterTest, FallingOnAFighterStompsItAndBouncesOff) {
   EXPECT_FALSE(me().isAirborne());
 }
 
+TEST_F(FighterTest, AStompAtTheEdgeOfTheArenaIsNotRepeatedForEver) {
+  Stage();
+  foe().data->isImmortal = true;
+  foe().node().SetX(8);
+  me().node().SetPosition({8, 1});
+  me().Launch({});
+  EXPECT_TRUE(SimulateUntil([] { return !me().isAirborne(); }, 3));
+  EXPECT_EQ(foe().data->curHitCount, 1);
+}
+
 TEST_F(FighterTest, TheFourthStiffeningHitInARowKnocksDown) {
   Stage();
   for (int hit = 1; hit <= 4; ++hit) {
