@@ -1,7 +1,6 @@
-#include "game/battle/UnitFighter.h"
-
 #include "game/battle/IngameEnv.h"
 #include "game/battle/RoleManager.h"
+#include "game/battle/UnitFighter.h"
 #include "game/core/SoundManager.h"
 #include "game/data/ConfigData.h"
 
@@ -74,8 +73,7 @@ void UnitFighter::OnCollisionEnter(const Contact& contact) {
     Jump();
     // At the edge neither fighter can give way, and the stomper would bounce on the same head for ever.
     if (std::abs(position().x) > ConfigData::STAGE_ENDPOINT) {
-      Halt();
-      Launch({-Sign(position().x) * ConfigData::BOUNCE_POWER * ConfigData::SPEED, kJumpSpeed});
+      data->curSpeed = -Sign(position().x) * ConfigData::BOUNCE_POWER;
     }
   } else {
     SetVelocity(ConfigData::BOUNCE_POWER);
