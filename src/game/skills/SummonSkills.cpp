@@ -64,6 +64,11 @@ void ThrowSkill::LetGo(Node& item) const {
   item.SetPosition(Ahead({0.5f, -0.1f}), fighter->node().z() - 0.1f);
 }
 
+void ThrowSkill::Exit() {
+  SkillBase::Exit();
+  fighter->weapon->SetActive(true);
+}
+
 Routine SkillBoomNut::Excute() {
   const auto target = Aim();
   const float speed = target ? LobSpeed(target->position().x, data->Value3) : 0;
@@ -83,7 +88,7 @@ Routine SkillBoomNut::Excute() {
 
 void SkillBoomNut::Exit() {
   if (const auto nut = mBullet.Release()) nut->Boom();
-  SkillBase::Exit();
+  ThrowSkill::Exit();
 }
 
 Routine SkillHook::Excute() {

@@ -34,6 +34,7 @@ class ThrowSkill : public SkillBase {
  protected:
   void TakeInHand(Node& item, float height, float angle) const;
   void LetGo(Node& item) const;
+  void Exit() override;
 };
 
 /// Lobs a nut no faster than `Value3`. One that is still in hand when the skill is cut short goes off there.
