@@ -1,0 +1,77 @@
+#include "game/collection/selection/DialogArenaRole.h"
+
+#include "game/collection/selection/Leagues.h"
+#include "game/core/ScenarioManager.h"
+#include "game/data/Data_Crowd.h"
+#include "game/data/Data_League.h"
+#include "game/data/Data_PvPTier.h"
+#include "game/state/UserAreaStageData.h"
+#include "game/ui/ModuleText.h"
+
+namespace pomble {
+namespace {
+
+constexpr int kTextFighters = 594;
+constexpr int kTextRounds = 583;
+constexpr std::array kTextsAreaRule{681, 585, 586, 587, 588};
+/// By CrowdGimmickType.
+constexpr std::array kTextsCrowd{690, 685, 686};
+constexpr int kPvPFighters = 2;
+/// Where the lesson on rules waits for this dialog.
+constexpr int kLessonAwaitsOpening = 2;
+constexpr int kLessonAwaitsClosing = 4;
+
+std::optional<int> AreaRuleOf(const UserAreaStageData& stage) {
+  const bool isFirstStage = stage.AreaID == 1 && stage.StageID <= 1;
+  if (isFirstStage || stage.AreaID < 1 || stage.AreaID > std::ssize(kTextsAreaRule)) return std::nullopt;
+  return kTextsAreaRule[stage.AreaID - 1];
+}
+
+std::optional<int> CrowdRuleOf(int leagueID) {
+  for (const auto& gimmick : Data_Crowd::GetAllGimmick(leagueID)) {
+    if (gimmick->GetCrowdType() != CrowdGimmickType::Max) return kTextsCrowd.at(gimmick->CrowdType);
+  }
+  return std::nullopt;
+}
+
+void AdvanceLesson(int from) {
+  if (int& index = ScenarioManager::instance()->scenarioIndex; index == from) ++index;
+}
+
+}  // namespace
+
+POMBLE_COMPONENT(DialogArenaRole);
+
+void DialogArenaRole::SetData(const Shared<UserAreaStageData>& data, bool isTierUp) {
+  const auto league = data->leagueData();
+  int line = isTierUp ? SetFormat(league->TierUpFighterCount, league->TierUpRound)
+                      : SetFormat(league->FighterCount, league->Round);
+  if (const auto rule = AreaRuleOf(*data)) SetRole(line++, ModuleText::Get(*rule));
+  if (isTierUp || data->StageID >= kMasterStage) return;
+  if (const auto rule = CrowdRuleOf(league->LeagueID)) SetRole(line, ModuleText::Get(*rule));
+}
+
+void DialogArenaRole::SetData(const Shared<Data_PvPTier>& data) { SetFormat(kPvPFighters, data->Round); }
+
+int DialogArenaRole::SetFormat(int fighters, int rounds) {
+  for (const auto& line : goRoleList) line->SetActive(false);
+  int line = 0;
+  SetRole(line++, ModuleText::GetFormat(kTextFighters, fighters));
+  SetRole(line++, ModuleText::GetFormat(kTextRounds, rounds));
+  return line;
+}
+
+void DialogArenaRole::SetRole(int idx, std::string desc) {
+  goRoleList.at(idx)->SetActive(true);
+  txtRoleList.at(idx)->SetText(std::move(desc));
+}
+
+void DialogArenaRole::UpdateInfo() {
+  PopupDialog::UpdateInfo();
+  OnShowCallback();
+  AdvanceLesson(kLessonAwaitsOpening);
+}
+
+void DialogArenaRole::OnClosed() { AdvanceLesson(kLessonAwaitsClosing); }
+
+}  // namespace pomble
