@@ -1,0 +1,7 @@
+#include "game/arena/scenery/ArenaPvP.h"
+
+namespace pomble {
+
+POMBLE_COMPONENT(ArenaPvP);
+
+}  // namespace pomble
