@@ -36,7 +36,6 @@ class ItemIngameSlot : public Component, public PressHandler {
   void OnPointerUp(const PointerEvent&) override;
   void EnterCallback();
   void ExitCallback();
-  void SetEmpty(bool isLocked);
   void ShowCooling(bool isCooling);
   void Squash();
   Routine CoolTimeProcess(float startWeight);

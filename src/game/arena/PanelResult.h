@@ -11,6 +11,7 @@ class ResultCommentCard;
 class ResultStanding;
 class ResultTierUpCard;
 struct BattleOutcome;
+struct ResultChoices;
 
 /// Closes every battle: who won, what was earned, how far that takes the player, and where to go next. It moves on by
 /// taps, and leaves talking to the server to the scene.
@@ -33,7 +34,7 @@ class PanelResult : public Component {
   Routine CoBanner(float backdropGrey);
   Routine CoCards();
   Routine CoProgress(Ref<ResultStanding> standing);
-  Routine CoButtons();
+  void ShowButtons(const ResultChoices& choices);
   Routine CoLeave(int winnerSlot);
   void FillRewards(const BattleOutcome& outcome, bool isTierUp);
   void FillCoins(int coins);
@@ -50,6 +51,8 @@ class PanelResult : public Component {
   Ref<Image> imgFollowerIcon, imgMatIcon1, imgMatIcon2;
   /// Set while a tap is wanted; the tap clears it.
   bool mIsTouchable = false;
+  /// The taps accepted since the bar settled. The first of them leaves the screen.
+  int mStep = 0;
 };
 
 }  // namespace pomble

@@ -1,9 +1,9 @@
 #include "game/battle/EffectManager.h"
 
+#include "game/arena/Effect_BrokenWeapon.h"
 #include "game/battle/ResourceIngame.h"
 #include "game/battle/UnitFighter.h"
 
-#pragma clang diagnostic ignored "-Wunused-parameter"
 namespace pomble {
 namespace {
 
@@ -11,56 +11,56 @@ using enum EffectType;
 
 /// Each layout is Prefabs/Effect/Effect_ and this name.
 const std::map<EffectType, std::string_view> kLayoutNames{
-{Defend, "Defend"},
-{Dirt, "Dirt"},
-{Hit, "LeafExp"},
-{HugeReward, "HugeReward"},
-{WeaponAfter, "WeaponAfterImage"},
-{Heal, "Heal"},
-{Poison, "Poison"},
-{WeaponSmash, "WeaponSmash"},
-{Stun, "Stun"},
-{Sleep, "Sleep"},
-{Lightning, "Lightning"},
-{Tired, "Tired"},
-{Burn, "Burn"},
-{Angry, "Angry"},
-{Silence, "Silence"},
-{Fear, "Fear"},
-{Broken, "Broken"},
-{Win, "ImpactTwinkle"},
-{Immune, "Immune"},
-{Explosion, "Explosion"},
-{SleepGas, "SleepGas"},
-{Dance, "Dance"},
-{ElectricAmor, "ElectricAmor"},
-{WaterShield, "WaterShield"},
-{IncreaseAtk, "IncreaseAtk"},
-{Frozen, "Frozen"},
-{FrozenBreak, "FrozenBreak"},
-{WeaponPoison, "WeaponPoison"},
-{PoisonImpact, "PoisonImpact"},
-{WeaponLightning, "WeaponLightning"},
-{WeaponFire, "WeaponFire"},
-{FireImpact, "FireImpact"},
-{StunImpact, "StunImpact"},
-{SleepImpact, "SleepImpact"},
-{PowerShotFire, "PowerShotFire"},
-{MagicBoom, "MagicBoom"},
-{LightningImpact, "LightningImpact"},
-{AtkUpIcon, "AtkUp"},
-{AtkDownIcon, "AtkDown"},
-{MoveDownIcon, "MoveDown"},
-{WaterShieldImpact, "WaterShieldImpact"},
-{Mirror, "Mirror"},
-{MiracleImpact, "MiracleImpact"},
-{Revive, "Revive"},
-{BanItemIcon, "BanItem"},
-{WillIcon, "Will"},
-{WeaponDrain, "WeaponDrain"},
-{SunLightCharge, "SunLightCharge"},
-{SunLightImpact, "SunLightImpact"},
-{WebBody, "WebBody"},
+    {Defend, "Defend"},
+    {Dirt, "Dirt"},
+    {Hit, "LeafExp"},
+    {HugeReward, "HugeReward"},
+    {WeaponAfter, "WeaponAfterImage"},
+    {Heal, "Heal"},
+    {Poison, "Poison"},
+    {WeaponSmash, "WeaponSmash"},
+    {Stun, "Stun"},
+    {Sleep, "Sleep"},
+    {Lightning, "Lightning"},
+    {Tired, "Tired"},
+    {Burn, "Burn"},
+    {Angry, "Angry"},
+    {Silence, "Silence"},
+    {Fear, "Fear"},
+    {Broken, "Broken"},
+    {Win, "ImpactTwinkle"},
+    {Immune, "Immune"},
+    {Explosion, "Explosion"},
+    {SleepGas, "SleepGas"},
+    {Dance, "Dance"},
+    {ElectricAmor, "ElectricAmor"},
+    {WaterShield, "WaterShield"},
+    {IncreaseAtk, "IncreaseAtk"},
+    {Frozen, "Frozen"},
+    {FrozenBreak, "FrozenBreak"},
+    {WeaponPoison, "WeaponPoison"},
+    {PoisonImpact, "PoisonImpact"},
+    {WeaponLightning, "WeaponLightning"},
+    {WeaponFire, "WeaponFire"},
+    {FireImpact, "FireImpact"},
+    {StunImpact, "StunImpact"},
+    {SleepImpact, "SleepImpact"},
+    {PowerShotFire, "PowerShotFire"},
+    {MagicBoom, "MagicBoom"},
+    {LightningImpact, "LightningImpact"},
+    {AtkUpIcon, "AtkUp"},
+    {AtkDownIcon, "AtkDown"},
+    {MoveDownIcon, "MoveDown"},
+    {WaterShieldImpact, "WaterShieldImpact"},
+    {Mirror, "Mirror"},
+    {MiracleImpact, "MiracleImpact"},
+    {Revive, "Revive"},
+    {BanItemIcon, "BanItem"},
+    {WillIcon, "Will"},
+    {WeaponDrain, "WeaponDrain"},
+    {SunLightCharge, "SunLightCharge"},
+    {SunLightImpact, "SunLightImpact"},
+    {WebBody, "WebBody"},
 };
 
 }  // namespace
@@ -138,6 +138,10 @@ void EffectManager::ShowWeaponTrail(const UnitFighter& unit) {
 }
 
 void EffectManager::ShowBrokenWeapon(Vec2 pos, float rot, Sprite image, bool isVertical) {
+  const auto shards = ResourceIngame::Get<Effect_BrokenWeapon>(instance->trnParent);
+  shards->node().SetPosition(pos, 0);
+  shards->node().SetLocalRotation(rot);
+  shards->Show(image, isVertical);
   ShowEffect(Broken, pos);
 }
 

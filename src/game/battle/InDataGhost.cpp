@@ -1,5 +1,6 @@
 #include "game/battle/InDataGhost.h"
 
+#include "game/arena/PanelGhostItem.h"
 #include "game/battle/RoleManager.h"
 #include "game/battle/SceneIngame.h"
 #include "game/battle/UnitFighter.h"
@@ -86,7 +87,8 @@ bool InDataGhost::ReadyMiracle(int id) const {
 }
 
 bool InDataGhost::HasMiracle(ItemCategory category) const {
-  return std::ranges::any_of(mItems, [=](const auto& item) { return item->cooltime <= 0 && IsOfCategory(*item, category); });
+  return std::ranges::any_of(mItems,
+                             [=](const auto& item) { return item->cooltime <= 0 && IsOfCategory(*item, category); });
 }
 
 bool InDataGhost::ReadyMiracle(ItemCategory category) const {
@@ -95,7 +97,9 @@ bool InDataGhost::ReadyMiracle(ItemCategory category) const {
 
 bool InDataGhost::isReadyRevive() const { return ReadyMiracle(kReviveItemID); }
 
-Shared<UserItemData> InDataGhost::GetCurrentUseItem() const { return mItems.empty() ? nullptr : mItems.at(curUseSlotIdx); }
+Shared<UserItemData> InDataGhost::GetCurrentUseItem() const {
+  return mItems.empty() ? nullptr : mItems.at(curUseSlotIdx);
+}
 
 int InDataGhost::curUserItemID() const { return mItems.empty() ? 0 : GetCurrentUseItem()->ItemID; }
 
@@ -104,12 +108,10 @@ void InDataGhost::SetNextSlot() {
 }
 
 void InDataGhost::MiracleProcess(const Ref<Node>& target, Vec2 offset) {
-  if (!mItems.empty()) UseMiracle(target ? target->position() + offset : offset);
+  if (const auto item = GetCurrentUseItem()) SceneIngame::instance->panelGhostItem->ShowItem(item, target, offset);
 }
 
-bool InDataGhost::IsProcessMiracle() const {
-  return false;
-}
+bool InDataGhost::IsProcessMiracle() const { return SceneIngame::instance->panelGhostItem->itemEffect().isRunning(); }
 
 void InDataGhost::UseMiracle(const UserItemData& item, Vec2 pos) {
   const auto own = FindItem(item.ItemID);

@@ -1,5 +1,11 @@
 #include "game/battle/IngameEnv.h"
 
+#include "game/arena/CrowdController.h"
+#include "game/arena/ItemFighterHP.h"
+#include "game/arena/ItemIngameSlot.h"
+#include "game/arena/ItemTalkbox.h"
+#include "game/arena/PanelGhostItem.h"
+#include "game/arena/scenery/ArenaBase.h"
 #include "game/battle/EffectManager.h"
 #include "game/battle/InDataGhost.h"
 #include "game/battle/ResourceIngame.h"
@@ -12,13 +18,28 @@
 #include "game/core/TimeScaleManager.h"
 #include "game/pvp/InDataUserInfoSet.h"
 
-#pragma clang diagnostic ignored "-Wunused-parameter"
 namespace pomble {
+namespace {
+
+constexpr int kMasterStageID = 4;
+constexpr int kPvPCrowd = 60;
+constexpr int kLargestLeagueCrowd = 70;
+constexpr float kLeagueArenaY = 2.5f;
+constexpr float kPvPArenaY = 2.42f;
+constexpr float kArenaZ = 1;
+
+std::string ArenaPathOf(const UserAreaStageData& stage) {
+  if (IsPvPStage()) return fmt::format("Prefabs/Arena/Arena_PvP{}", stage.StageID);
+  return fmt::format("Prefabs/Arena/{}Arena_{}", stage.StageID == kMasterStageID ? "Master" : "", stage.AreaID);
+}
+
+}  // namespace
 
 POMBLE_COMPONENT(IngameEnv);
 
 void IngameEnv::Bind(Binder& bind) {
   BIND(floor, trnStage, trnHP, trnTalkBox, trnFighterHudPos);
+  bind.Field("miracleSlots", slotList);
 }
 
 void IngameEnv::OnCreate() { instance = this; }
@@ -36,6 +57,12 @@ void IngameEnv::LoadAsset(int fighterCount, int crowdCount) {
 }
 
 void IngameEnv::LoadArena(int crowdCount) {
+  const UserAreaStageData& stage = *GameManager::currentStage;
+  arena = Instantiate<ArenaBase>(ArenaPathOf(stage), trnStage);
+  arena->node().SetLocalPosition({0, IsPvPStage() ? kPvPArenaY : kLeagueArenaY});
+  arena->node().SetLocalZ(kArenaZ);
+  if (crowdCount == 0) crowdCount = std::min(kLargestLeagueCrowd, 15 * stage.AreaID + 5 * stage.StageID - 15);
+  CrowdController::instance->Load(IsPvPStage() ? kPvPCrowd : crowdCount);
 }
 
 void IngameEnv::LoadFighters(int fighterCount) {
@@ -46,6 +73,8 @@ void IngameEnv::LoadFighters(int fighterCount) {
     fighter->node().SetScale(1);
     fighter->SetActive(true);
     unitList.push_back(fighter);
+    hpList.emplace_back(ResourceIngame::Get<ItemFighterHP>(trnHP));
+    talkboxList.emplace_back(ResourceIngame::Get<ItemTalkbox>(trnTalkBox));
   }
 }
 
@@ -65,6 +94,7 @@ void IngameEnv::LoadData() {
     }
     if (slot == stage.EnermyFighter) enemyFighter = fighter;
   }
+  if (!IsPvPStage()) arena->SetData(stage.AreaID);
   LoadGhost();
 
   totemSetList = totems->GetTotemSet();
@@ -87,9 +117,16 @@ void IngameEnv::LoadGhost() {
       ghostData = InDataGhost::Create(rival, *enemyFighter);
     }
   }
+  SceneIngame::instance->panelGhostItem->SetActive(static_cast<bool>(ghostData));
 }
 
 void IngameEnv::InitSlots() {
+  const auto& items = UserMiracleDeckData::GetData(DeckType::Me)->itemDataList;
+  for (int i = 0; i < std::ssize(slotList); ++i) {
+    const auto& item = items.at(i);
+    slotList[i]->Init(item, i + 1);
+    if (item && item->ItemID == kReviveItemID) reviveSlot = slotList[i];
+  }
 }
 
 void IngameEnv::Pause() {
@@ -103,6 +140,7 @@ void IngameEnv::Resume() {
 }
 
 void IngameEnv::SetBlurLayer(bool isBlur, float duration, float sizeX, float sizeY) {
+  if (!isLockBlur) arena->SetBlur(isBlur, duration, sizeX, sizeY);
 }
 
 Shared<UserItemData> IngameEnv::GetEnvItemData(int id) {

@@ -1,8 +1,14 @@
-#include "game/battle/IngameEnv.h"
-
+#include "game/arena/CrowdController.h"
+#include "game/arena/ItemFighterHP.h"
+#include "game/arena/ItemIngameSlot.h"
+#include "game/arena/ItemTalkbox.h"
+#include "game/arena/PanelBattleInterface.h"
+#include "game/arena/PanelGhostItem.h"
+#include "game/arena/PanelStageInterface.h"
 #include "game/battle/IProjectile.h"
 #include "game/battle/Impact.h"
 #include "game/battle/InDataGhost.h"
+#include "game/battle/IngameEnv.h"
 #include "game/battle/RoleManager.h"
 #include "game/battle/RootSystem.h"
 #include "game/battle/SceneIngame.h"
@@ -24,6 +30,8 @@ constexpr float kStartZStep = 0.1f;
 
 constexpr int kSuddenDeathBuffID = 64;
 constexpr float kEndlessRoundSeconds = 120;
+constexpr float kLoudnessPerRound = 0.005f;
+constexpr float kSuddenDeathLoudness = 0.05f;
 
 constexpr float kRevivalSeconds = 3;
 constexpr Impact kLastChanceImpact{.timeScale = 0.1f, .hold = 0.75f, .fade = 2.25f, .shakeTime = 0.4f, .shakePower = 2};
@@ -38,9 +46,15 @@ void IngameEnv::ResetStage() {
   PlaceFighters();
   ClearFieldItem();
   ClearFlyingObjects();
+  ItemIngameSlot::ClearSelection();
   InitSlots();
 
+  const SceneIngame& scene = *SceneIngame::instance;
+  if (ghostData) scene.panelGhostItem->Cancel();
+  CrowdController::instance->loudWeight = mCurRound * kLoudnessPerRound;
   ++mCurRound;
+  scene.panelStageInterface->SetRound(mCurRound);
+  scene.panelBattleInterface->CancelJudgment();
 }
 
 void IngameEnv::PlaceFighters() {
@@ -56,6 +70,9 @@ void IngameEnv::PlaceFighters() {
     fighter.node().SetPosition({x, kStartY}, kStartZStep * i);
     fighter.SetFacing(x > 0 ? -1 : 1);
     fighter.ResetAll();
+    const bool isGhosts = enemyFighter == &fighter;
+    hpList[i]->Show(fighter, trnFighterHudPos->position().y, selectFighter == &fighter, isGhosts);
+    talkboxList[i]->Init(fighter);
   }
 }
 
@@ -70,13 +87,18 @@ void IngameEnv::ClearFlyingObjects() {
 }
 
 void IngameEnv::StartStage() {
+  const SceneIngame& scene = *SceneIngame::instance;
+  scene.panelStageInterface->StartRound();
+  scene.panelBattleInterface->SetCharacterCursor(selectFighter->node());
   for (const auto& fighter : unitList) fighter->data->isPlayAI = true;
   Resume();
   TimeScaleManager::isStopGround = false;
   RootSystem::instance->SetEnabled(true);
   processSuddenDeath = StartRoutine(CoProcessSuddenDeath());
   mProcessRoundTime = StartRoutine(CoProcessRoundTime());
+  for (const auto& slot : slotList) slot->StartCoolTime(miracleBonus.openingWeight());
   if (ghostData) {
+    scene.panelGhostItem->Cancel();
     ghostData->InitState();
   }
 }
@@ -85,7 +107,10 @@ Routine IngameEnv::CoProcessSuddenDeath() {
   bSuddenDeath = false;
   if (!ScenarioManager::IsComplete(MainScenarioType::TUTO_END)) co_return;
   co_await Seconds(ConfigData::ROUND_TIME);
-  for (const auto& fighter : unitList) RoleManager::ApplyBuff(*fighter, InDataBuff::Create(fighter, kSuddenDeathBuffID));
+  SceneIngame::instance->panelBattleInterface->StartJudgment();
+  CrowdController::instance->loudWeight += kSuddenDeathLoudness;
+  for (const auto& fighter : unitList)
+    RoleManager::ApplyBuff(*fighter, InDataBuff::Create(fighter, kSuddenDeathBuffID));
   bSuddenDeath = true;
 }
 
@@ -102,7 +127,7 @@ void IngameEnv::EndBattle(const Ref<UnitFighter>& winUnit) {
 bool IngameEnv::CanRevive(const Ref<UnitFighter>& winUnit) const {
   const bool canGhost = ghostData && ghostData->isReadyRevive();
   const bool isWanted = (reviveSlot && winUnit != selectFighter) || (canGhost && winUnit != ghostData->selectFighter);
-  return isWanted && canGhost;
+  return isWanted && (canGhost || (reviveSlot && reviveSlot->IsUsable()));
 }
 
 Routine IngameEnv::CoEndBattle(Ref<UnitFighter> winUnit) {
@@ -138,7 +163,8 @@ bool IngameEnv::IsEndGame() const {
   const int rounds = GameManager::currentStage->round();
   if (rounds <= 1) return IsEndRound() || !selectFighter->isAlive();
   const auto living = livingFighters();
-  const bool haveAllWon = std::ranges::all_of(living, [rounds](const auto& unit) { return unit->data->winCount >= rounds; });
+  const bool haveAllWon =
+      std::ranges::all_of(living, [rounds](const auto& unit) { return unit->data->winCount >= rounds; });
   return !living.empty() && haveAllWon && (living.size() == 1 || !selectFighter->isAlive());
 }
 

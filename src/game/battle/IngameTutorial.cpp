@@ -1,5 +1,7 @@
 #include "game/battle/IngameTutorial.h"
 
+#include "game/arena/ItemIngameSlot.h"
+#include "game/arena/PanelBattleInterface.h"
 #include "game/battle/IngameEnv.h"
 #include "game/battle/RootSystem.h"
 #include "game/battle/SceneIngame.h"
@@ -19,10 +21,13 @@ constexpr int kStoneItemID = 1;
 /// The share of its HP at which the first fight stops to teach healing.
 constexpr float kWoundedShare = 0.35f;
 constexpr float kFreezeSettleSeconds = 0.3f;
+constexpr Vec2 kDropHintOffset{0, 3};
+constexpr float kDropHintSize = 140;
 
 /// The steps that are saved and then told on the result screen.
-constexpr MainScenarioType kTalkSteps[] = {TUTO_INGAME_3, TUTO_LEVELUP, TUTO_TIERUP_4, TUTO_TIERUP2_3, JUNGLE_SILVER_2,
-                                           JUNGLE_CLEAR, WATERFALL_CELAR, ROCK_CLEAR, SNOW_CLEAR, FIRE_CLEAR};
+constexpr MainScenarioType kTalkSteps[] = {TUTO_INGAME_3,   TUTO_LEVELUP, TUTO_TIERUP_4,   TUTO_TIERUP2_3,
+                                           JUNGLE_SILVER_2, JUNGLE_CLEAR, WATERFALL_CELAR, ROCK_CLEAR,
+                                           SNOW_CLEAR,      FIRE_CLEAR};
 
 enum class Lesson { None, Healing, Stone };
 
@@ -33,10 +38,14 @@ Lesson HeldFor() {
 }
 
 OtherScenarioType StoneHintFor(const UnitItem& item) {
-  return item.itemData->ItemID == kStoneItemID ? OtherScenarioType::USE_MIRACLE_FAIL_2 : OtherScenarioType::USE_MIRACLE_FAIL_4;
+  return item.itemData->ItemID == kStoneItemID ? OtherScenarioType::USE_MIRACLE_FAIL_2
+                                               : OtherScenarioType::USE_MIRACLE_FAIL_4;
 }
 
 void ShowDropHint() {
+  const IngameEnv& env = *IngameEnv::instance;
+  ScenarioManager::instance()->SetDragEventWorld(env.slotList.front()->node().position(),
+                                                 env.selectFighter->position() + kDropHintOffset, kDropHintSize);
 }
 
 Action<> Completing(MainScenarioType type) {
@@ -88,18 +97,23 @@ Routine IngameTutorial::CoTalkAfterPause(MainScenarioType type, Action<> afterTa
 Routine IngameTutorial::CoTeachHealing() {
   ScenarioManager::instance()->SetEnd();
   co_await CoTalkAfterPause(TUTO_INGAME_2, Guarded([] {
-    ScenarioManager::SetComplete(TUTO_INGAME_2, false);
-    SceneIngame::instance->ShowReadyGo();
-  }));
+                              ScenarioManager::SetComplete(TUTO_INGAME_2, false);
+                              SceneIngame::instance->ShowReadyGo();
+                            }));
 
   const auto player = IngameEnv::instance->selectFighter->data;
   const auto isWounded = [player] { return player->curHp <= player->Hp * kWoundedShare; };
   for (;;) {
     // The fallen cannot be fed, and once the round is over there is no need.
-    co_await Until([&] { return isWounded() && player->curHp > 0 && IngameEnv::instance->gameState == GameState::Play; });
+    co_await Until(
+        [&] { return isWounded() && player->curHp > 0 && IngameEnv::instance->gameState == GameState::Play; });
     FreezeWorld(true);
     co_await Seconds(kFreezeSettleSeconds);
+    const auto hud = SceneIngame::instance->panelBattleInterface;
+    DialogScenario::instance()->StartScenario(OtherScenarioType::USE_MIRACLE,
+                                              {hud.get(), &PanelBattleInterface::ShowSlotGroup});
     ResetCooltimes();
+    co_await Until([&] { return hud->rtSlotGroup->anchoredPosition().y >= PanelBattleInterface::kSlotGroupShownY; });
     ShowDropHint();
     co_await Until([&] { return !isWounded(); });
     ReleaseWorld();
@@ -114,8 +128,11 @@ Routine IngameTutorial::CoTeachStone() {
   ScenarioManager::instance()->SetBlock(false);
   ResetCooltimes();
   // The food in the first slot is kept cooling, which leaves the stone to choose.
-  DialogScenario::instance()->StartScenario(TUTO_MIRACLE_3, [] { ScenarioManager::instance()->SetEvent(ScenarioEventType::UseStone); });
+  IngameEnv::instance->slotList.front()->StartCoolTime(0);
+  DialogScenario::instance()->StartScenario(TUTO_MIRACLE_3,
+                                            [] { ScenarioManager::instance()->SetEvent(ScenarioEventType::UseStone); });
   co_await WhileAt(TUTO_MIRACLE_3);
+  IngameEnv::instance->slotList.front()->StartCoolTime(0);
   ReleaseWorld();
 }
 
@@ -155,6 +172,7 @@ void IngameTutorial::ReleaseWorld() {
 }
 
 void IngameTutorial::ResetCooltimes() {
+  for (const auto& slot : IngameEnv::instance->slotList) slot->ResetCooltime();
 }
 
 void IngameTutorial::OnItemLanded(const UnitItem& item) {
@@ -187,14 +205,14 @@ bool IngameTutorial::OnItemTaken(const UnitItem& item, const UnitFighter& taker)
 void IngameTutorial::Retry(OtherScenarioType hint) {
   ScenarioManager::instance()->SetEnd();
   DialogScenario::instance()->StartScenario(hint, Guarded([lesson = HeldFor()] {
-    ResetCooltimes();
-    IngameEnv::instance->ClearFieldItem();
-    if (lesson == Lesson::Healing) {
-      ShowDropHint();
-    } else {
-      ScenarioManager::instance()->SetEvent(ScenarioEventType::UseStone);
-    }
-  }));
+                                              ResetCooltimes();
+                                              IngameEnv::instance->ClearFieldItem();
+                                              if (lesson == Lesson::Healing) {
+                                                ShowDropHint();
+                                              } else {
+                                                ScenarioManager::instance()->SetEvent(ScenarioEventType::UseStone);
+                                              }
+                                            }));
 }
 
 }  // namespace pomble

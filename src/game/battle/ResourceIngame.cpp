@@ -1,5 +1,8 @@
 #include "game/battle/ResourceIngame.h"
 
+#include "game/arena/Effect_BrokenWeapon.h"
+#include "game/arena/ItemFighterHP.h"
+#include "game/arena/ItemTalkbox.h"
 #include "game/battle/ThrowItem.h"
 #include "game/battle/UnitItem.h"
 #include "game/skills/SpellBase.h"
@@ -20,6 +23,9 @@ void ResourceIngame::OnCreate() { instance = this; }
 void ResourceIngame::Load() {
   Pool(UnitItem::kPrefab, kItemCopies);
   Pool(ThrowItem::kPrefab, kItemCopies);
+  Pool(ItemFighterHP::kPrefab, kItemCopies);
+  Pool(ItemTalkbox::kPrefab, kItemCopies);
+  Pool(Effect_BrokenWeapon::kPrefab, kItemCopies);
 }
 
 VestaObjectPool<Component>& ResourceIngame::Pool(std::string_view prefab, int count) {

@@ -1,5 +1,6 @@
 #include "game/battle/RoleManager.h"
 
+#include "game/arena/DamageEffect.h"
 #include "game/battle/DamageNumber.h"
 #include "game/battle/EffectManager.h"
 #include "game/battle/Impact.h"
@@ -9,12 +10,13 @@
 #include "game/core/ScenarioManager.h"
 #include "game/data/Data_Config.h"
 
-#pragma clang diagnostic ignored "-Wunused-parameter"
 namespace pomble {
 namespace {
 
-constexpr Impact kHitImpact{.timeScale = 0.7f, .hold = 0.05f, .isReplace = false, .shakeTime = 0.07f, .shakePower = 1.3f};
-constexpr Impact kCriticalImpact{.timeScale = 0.5f, .hold = 0.1f, .isReplace = false, .shakeTime = 0.1f, .shakePower = 2};
+constexpr Impact kHitImpact{
+    .timeScale = 0.7f, .hold = 0.05f, .isReplace = false, .shakeTime = 0.07f, .shakePower = 1.3f};
+constexpr Impact kCriticalImpact{
+    .timeScale = 0.5f, .hold = 0.1f, .isReplace = false, .shakeTime = 0.1f, .shakePower = 2};
 constexpr Impact kDeathImpact{.timeScale = 0.2f, .hold = 0.3f, .fade = 0.3f};
 constexpr float kRoarRange = 2;
 
@@ -66,8 +68,10 @@ int ScaleForTutorial(const UnitFighter& sender, const UnitFighter& receiver, int
   const auto step = static_cast<MainScenarioType>(ScenarioManager::curMainScenario());
   const bool isPlayer = sender.data->slot == GameManager::currentStage->SelectFighter;
   const auto neverFatal = [&receiver](int amount) { return receiver.data->curHp <= amount ? 0 : amount; };
-  if (step >= TUTO_TIERUP_0 && step <= TUTO_TIERUP_4) return isPlayer ? neverFatal(Scaled(dmg, 0.7f)) : Scaled(dmg, 1.3f);
-  if (step >= TUTO_TIERUP2_0 && step <= TUTO_TIERUP2_3) return isPlayer ? Scaled(dmg, 1.4f) : neverFatal(Scaled(dmg, 0.6f));
+  if (step >= TUTO_TIERUP_0 && step <= TUTO_TIERUP_4)
+    return isPlayer ? neverFatal(Scaled(dmg, 0.7f)) : Scaled(dmg, 1.3f);
+  if (step >= TUTO_TIERUP2_0 && step <= TUTO_TIERUP2_3)
+    return isPlayer ? Scaled(dmg, 1.4f) : neverFatal(Scaled(dmg, 0.6f));
   return dmg;
 }
 
@@ -94,6 +98,7 @@ int ResolveHit(UnitFighter& sender, UnitFighter& receiver, AttackType atkType, i
   ApplyReceiverSets(sender, receiver);
 
   EffectManager::ShowHit(receiver.position());
+  DamageEffect::Show(DamageNumberPosition(receiver), dmg, isCritical ? DamageType::Critical : DamageType::Damage);
   RoleManager::Heal(sender, Scaled(dmg, sender.GetStatus(UnitStatus::DrainPower)), true);
 
   dmg = ScaleForTutorial(sender, receiver, dmg);
@@ -130,12 +135,14 @@ bool RoleManager::Attack(const Ref<UnitFighter>& sender, UnitFighter& receiver, 
 void RoleManager::Damaged(const Ref<UnitFighter>& sender, UnitFighter& receiver, int dmg, bool isStiff) {
   if (!receiver.isAlive()) return;
   dmg = std::max(1, dmg);
+  DamageEffect::Show(DamageNumberPosition(receiver), dmg, DamageType::Damage);
   receiver.Damaged(dmg, isStiff, sender);
   NotiMsg({MsgType::Hit, sender, receiver});
 }
 
 void RoleManager::Heal(UnitFighter& target, int val, bool isShowEffect) {
   if (val == 0 || !target.isAlive()) return;
+  if (isShowEffect) DamageEffect::Show(DamageNumberPosition(target), val, DamageType::Recovery);
   target.data->curHp = std::min<float>(target.data->curHp + val, target.data->Hp);
   NotiMsg({MsgType::Heal, target, target});
 }

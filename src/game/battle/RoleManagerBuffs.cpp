@@ -1,7 +1,7 @@
-#include "game/battle/RoleManager.h"
-
+#include "game/arena/DamageEffect.h"
 #include "game/battle/DamageNumber.h"
 #include "game/battle/EffectManager.h"
+#include "game/battle/RoleManager.h"
 #include "game/battle/UnitFighter.h"
 #include "game/core/SoundManager.h"
 #include "game/data/ConfigData.h"
@@ -115,6 +115,7 @@ void InflictSetBuff(const Data_TotemSet& set, UnitFighter& sender, UnitFighter& 
 
 void RoleManager::ApplyBuff(UnitFighter& target, const Shared<InDataBuff>& buff) {
   if (Resist(target, *buff)) {
+    DamageEffect::Show(DamageNumberPosition(target), "RESIST!!", DamageType::Resist);
     return;
   }
   if (buff->data->Prob < 1 && Random::Value() > buff->data->Prob) return;

@@ -1,12 +1,12 @@
-#include "game/battle/RoleManager.h"
-
+#include "game/arena/ItemTalkbox.h"
 #include "game/battle/ActBase.h"
 #include "game/battle/EffectManager.h"
 #include "game/battle/ResourceIngame.h"
+#include "game/battle/RoleManager.h"
 #include "game/battle/UnitFighter.h"
 #include "game/battle/UnitItem.h"
-#include "game/skills/SpellBase.h"
 #include "game/core/SoundManager.h"
+#include "game/skills/SpellBase.h"
 
 namespace pomble {
 namespace {
@@ -30,6 +30,11 @@ void RoleManager::GetWeapon(UnitFighter& target, UnitWeapon& weapon, int remainC
   weapon.remainCount = remainCount;
   weapon.act = ActBase::GetWeaponAct(weapon.type(), target);
   target.GetWeapon(weapon);
+  if (weapon.data->userItemData) {
+    target.talkbox->Show_GetItem(*weapon.data->userItemData);
+  } else {
+    target.talkbox->Show_GetItem(weapon.data->ItemID);
+  }
   NotiMsg({MsgType::GetWeapon, target, target});
 }
 

@@ -1,5 +1,16 @@
 #include "game/battle/SceneIngame.h"
 
+#include "game/arena/ItemIngameSlot.h"
+#include "game/arena/PanelAbandon.h"
+#include "game/arena/PanelBattleInterface.h"
+#include "game/arena/PanelGhostItem.h"
+#include "game/arena/PanelIngameRule.h"
+#include "game/arena/PanelItem.h"
+#include "game/arena/PanelPause.h"
+#include "game/arena/PanelReadyGo.h"
+#include "game/arena/PanelReadyGoPvP.h"
+#include "game/arena/PanelResult.h"
+#include "game/arena/PanelStageInterface.h"
 #include "game/battle/EndPlayReport.h"
 #include "game/battle/IngameEnv.h"
 #include "game/battle/IngameTutorial.h"
@@ -39,6 +50,8 @@ POMBLE_COMPONENT(SceneIngame);
 void SceneIngame::Bind(Binder& bind) {
   bind.Self(mReport);
   BIND(panelBlur);
+  BIND(panelBattleInterface, panelStageInterface, panelReadyGo, panelReadyGoPvP, panelItem, panelGhostItem);
+  BIND(panelPause, panelAbandon, panelRule, panelResult);
 }
 
 void SceneIngame::OnCreate() {
@@ -69,6 +82,10 @@ void SceneIngame::Prepare() {
 }
 
 void SceneIngame::EnterLeague() {
+  if (!IsPvPStage()) {
+    panelStageInterface->ShowRewardGroup();
+    panelStageInterface->ShowTitle(true);
+  }
   if (ScenarioManager::IsComplete(MainScenarioType::TUTO_INGAME_3)) {
     ShowReadyGo();
   } else {
@@ -78,6 +95,11 @@ void SceneIngame::EnterLeague() {
 
 void SceneIngame::ShowReadyGo() {
   ShowBackdrop(kBackdropGrey, IsPvPStage() ? 0.4f : 0);
+  if (IsPvPStage()) {
+    panelReadyGoPvP->StartEffect();
+  } else {
+    panelReadyGo->StartEffect();
+  }
 }
 
 void SceneIngame::ShowBackdrop(float grey, float duration) {
@@ -94,29 +116,50 @@ void SceneIngame::StartBattle() {
   HideBackdrop();
 
   const bool isFirstFight = !ScenarioManager::IsComplete(TUTO_INGAME_3);
+  panelStageInterface->HideTitle();
+  panelStageInterface->HideRewardGroup();
+  if (isFirstFight) {
+    panelBattleInterface->ShowFighterUI();
+  } else {
+    panelBattleInterface->ShowBattleInterface();
+  }
+  if (ScenarioManager::IsComplete(TUTO_END)) {
+    panelStageInterface->ShowBackButton();
+  } else {
+    panelStageInterface->HideBackButton();
+  }
   if (!isFirstFight && !ScenarioManager::IsComplete(TUTO_MIRACLE_4)) CheckMainScenario(NONE);
 }
 
 void SceneIngame::ReadyItem() {
+  if (!ItemIngameSlot::selectSlot) return;
   if (!IsPlaying()) return;
   mIsDrag = true;
   TimeScaleManager::SetItemTimeScale(kAimingTimeScale);
+  panelItem->ItemIcon(true);
   IngameEnv::instance->SetBlurLayer(true, kAimingBlurFade, kAimingBlurSize, kAimingBlurSize);
   SoundManager::instance()->SetToLowPassSnapshot(kAimingSoundFade);
 }
 
 void SceneIngame::UseItem() {
+  const auto slot = ItemIngameSlot::selectSlot;
+  if (!slot || !IsPlaying()) return;
   mUseItem = true;
   EndDrag();
+  mIngameStats.AddItemUse(slot->itemData->ItemID);
+  RoleManager::UseMiracle(slot->userItemData, Camera::main().ScreenToWorld(Input::pointer()), true);
+  slot->Impact();
 }
 
 void SceneIngame::CancelItem() {
+  if (!IsPlaying()) ItemIngameSlot::ClearSelection();
   EndDrag();
 }
 
 void SceneIngame::EndDrag() {
   mIsDrag = false;
   TimeScaleManager::SetItemTimeScale(1);
+  panelItem->ItemIcon(false);
   IngameEnv::instance->SetBlurLayer(false, kAimingBlurFade, 0, 0);
   SoundManager::instance()->SetToDefaultSnapshot(kAimingSoundFade);
 }
@@ -126,12 +169,26 @@ void SceneIngame::Pause() {
   mStopWatch.Stop();
   IngameEnv::instance->Pause();
   ShowBackdrop(IsPvPStage() ? kPvPPauseGrey : kBackdropGrey, kBackdropFade);
+  panelPause->ShowPause();
+  if (!IsPvPStage()) {
+    panelStageInterface->ShowRewardGroup();
+    panelStageInterface->ShowTitle(true);
+  }
+  panelStageInterface->HideBackButton();
+  panelBattleInterface->HideBattleInterface();
 }
 
 void SceneIngame::Resume() {
+  if (panelAbandon->isShow()) return HideAbandonPanel();
+  if (panelRule->isShow()) return HideRulePanel();
   mStopWatch.Start();
   HideBackdrop();
   IngameEnv::instance->Resume();
+  panelPause->HidePause();
+  panelStageInterface->HideRewardGroup();
+  panelStageInterface->HideTitle();
+  panelStageInterface->ShowBackButton();
+  panelBattleInterface->ShowBattleInterface();
 }
 
 void SceneIngame::OnClickBack() {
@@ -143,6 +200,7 @@ void SceneIngame::OnClickBack() {
 }
 
 void SceneIngame::OnBackKey() {
+  if (IngameEnv::instance->gameState == GameState::End) return panelResult->OnClickScreen();
   OnClickBack();
 }
 
@@ -153,17 +211,27 @@ void SceneIngame::OnAppPause(bool paused) {
 }
 
 void SceneIngame::ShowRulePanel() {
+  panelRule->ShowRule();
+  panelPause->HidePause();
 }
 
 void SceneIngame::HideRulePanel() {
+  panelRule->HideRule();
+  panelPause->ShowPause();
 }
 
 void SceneIngame::ShowAbandonPanel() {
+  panelAbandon->ShowAbandon();
+  panelPause->HidePause();
 }
 
 void SceneIngame::HideAbandonPanel() {
+  panelAbandon->HideAbandon();
+  panelPause->ShowPause();
 }
 
-bool SceneIngame::CheckMainScenario(MainScenarioType type) { return !mIsHosted && IngameTutorial::instance->Check(type); }
+bool SceneIngame::CheckMainScenario(MainScenarioType type) {
+  return !mIsHosted && IngameTutorial::instance->Check(type);
+}
 
 }  // namespace pomble

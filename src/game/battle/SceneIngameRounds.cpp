@@ -1,20 +1,24 @@
-#include "game/battle/SceneIngame.h"
-
+#include "game/arena/CrowdController.h"
+#include "game/arena/ItemFighterHP.h"
+#include "game/arena/PanelBattleInterface.h"
+#include "game/arena/PanelGhostItem.h"
+#include "game/arena/PanelResult.h"
+#include "game/arena/PanelStageInterface.h"
 #include "game/battle/EndPlayReport.h"
 #include "game/battle/InDataGhost.h"
 #include "game/battle/IngameEnv.h"
 #include "game/battle/IngameTutorial.h"
 #include "game/battle/RootSystem.h"
+#include "game/battle/SceneIngame.h"
 #include "game/battle/Stage.h"
 #include "game/battle/UnitFighter.h"
 #include "game/core/DialogScenario.h"
 #include "game/core/ScenarioManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/TimeScaleManager.h"
-#include "game/ui/ModuleSceneLoading.h"
 #include "game/net/Infra.h"
+#include "game/ui/ModuleSceneLoading.h"
 
-#pragma clang diagnostic ignored "-Wunused-parameter"
 namespace pomble {
 namespace {
 
@@ -25,7 +29,8 @@ constexpr float kPollSeconds = 0.1f;
 
 void SceneIngame::AbandonBattle() {
   IngameEnv& env = *IngameEnv::instance;
-  const auto winner = std::ranges::find_if(env.unitList, [&env](const auto& unit) { return unit != env.selectFighter; });
+  const auto winner =
+      std::ranges::find_if(env.unitList, [&env](const auto& unit) { return unit != env.selectFighter; });
   if (winner == env.unitList.end()) return;
   Resume();
   env.gameState = GameState::End;
@@ -35,7 +40,8 @@ void SceneIngame::AbandonBattle() {
 void SceneIngame::EndBattleCallback(const Ref<UnitFighter>& winUnit) {
   if (!ScenarioManager::IsComplete(MainScenarioType::TUTO_LEVELUP) && winUnit != IngameEnv::instance->selectFighter) {
     ScenarioManager::instance()->SetEnd();
-    DialogScenario::instance()->StartScenario(OtherScenarioType::USE_MIRACLE_FAIL_3, {this, &SceneIngame::ReplayTutorialFight});
+    DialogScenario::instance()->StartScenario(OtherScenarioType::USE_MIRACLE_FAIL_3,
+                                              {this, &SceneIngame::ReplayTutorialFight});
     return;
   }
   mStopWatch.Stop();
@@ -53,6 +59,7 @@ void SceneIngame::ReplayTutorialFight() {
 }
 
 void SceneIngame::AddStar(const Ref<UnitFighter>& winUnit) {
+  for (const auto& bar : IngameEnv::instance->hpList) bar->AddStar(winUnit);
 }
 
 Routine SceneIngame::CoNextRound(Ref<UnitFighter> winUnit) {
@@ -60,7 +67,8 @@ Routine SceneIngame::CoNextRound(Ref<UnitFighter> winUnit) {
   co_await Seconds(0.5f);
   AddStar(winUnit);
   co_await Seconds(1.5f);
-  if (IsCurrentStep(MainScenarioType::TUTO_TIERUP_3) && winUnit != env.selectFighter && CheckMainScenario(MainScenarioType::NONE)) {
+  if (IsCurrentStep(MainScenarioType::TUTO_TIERUP_3) && winUnit != env.selectFighter &&
+      CheckMainScenario(MainScenarioType::NONE)) {
     co_await Until([] { return !IsCurrentStep(MainScenarioType::TUTO_TIERUP_3); });
   }
 
@@ -77,9 +85,12 @@ Routine SceneIngame::CoNextRound(Ref<UnitFighter> winUnit) {
 Routine SceneIngame::CoShowResult(Ref<UnitFighter> unit, bool isAbandon) {
   IngameEnv& env = *IngameEnv::instance;
   co_await NextFrame();
+  panelStageInterface->HideAll();
   if (env.ghostData) {
     env.ghostData->isPlayAI = false;
+    panelGhostItem->Cancel();
   }
+  CrowdController::instance->StopGimmickProcess();
   co_await Seconds(0.21f);
 
   AddStar(unit);
@@ -95,6 +106,8 @@ Routine SceneIngame::CoShowResult(Ref<UnitFighter> unit, bool isAbandon) {
   SoundManager::instance()->StopBgm(FadeType::Cross, musicFade);
   if (!isAbandon) co_await Seconds(musicFade);
 
+  panelBattleInterface->HideBattleInterface();
+  panelResult->ShowResult(winnerSlot, stage->leagueStatus());
   int slot = 0;
   for (const int fighterID : stage->fighterList()) UserFighterData::RemoveFighter(fighterID, ++slot);
   UserFighterData::Save();
@@ -104,11 +117,14 @@ Routine SceneIngame::CoShowResult(Ref<UnitFighter> unit, bool isAbandon) {
 Routine SceneIngame::CoTellOfCoins() {
   TimeScaleManager::isStopGround = true;
   ScenarioManager::instance()->SetEnd().SetBlock(false);
-  DialogScenario::instance()->StartScenario(OtherScenarioType::GET_COIN_1, [] { TimeScaleManager::isStopGround = false; });
+  DialogScenario::instance()->StartScenario(OtherScenarioType::GET_COIN_1,
+                                            [] { TimeScaleManager::isStopGround = false; });
   while (TimeScaleManager::isStopGround) co_await Seconds(kPollSeconds);
 }
 
-void SceneIngame::EndPlay(int winnerSlot, bool isWin) { mReport->Confirm(winnerSlot, isWin, {this, &SceneIngame::GoLobby}); }
+void SceneIngame::EndPlay(int winnerSlot, bool isWin) {
+  mReport->Confirm(winnerSlot, isWin, {this, &SceneIngame::GoLobby});
+}
 
 void SceneIngame::GoLobby() {
   TimeScaleManager::ResetTimeScale();

@@ -1,6 +1,7 @@
-#include "game/battle/Systems.h"
-
+#include "game/arena/scenery/ArenaBase.h"
+#include "game/arena/scenery/BackgroundLayer.h"
 #include "game/battle/IngameEnv.h"
+#include "game/battle/Systems.h"
 #include "game/battle/UnitFighter.h"
 #include "game/core/CameraController.h"
 
@@ -34,6 +35,9 @@ void SystemBackground::UpdateSystem() {
     camera.x = Clamp(camera.x + step, -kCameraLimit, kCameraLimit);
     CameraController::instance->SetCamPos(camera);
   }
+  ArenaBase& arena = *IngameEnv::instance->arena;
+  for (const auto& layer : arena.layerList) layer->SetPos({camera.x, 0});
+  arena.UpdateArena();
 }
 
 }  // namespace pomble

@@ -1,8 +1,9 @@
-#include "game/battle/Systems.h"
-
+#include "game/arena/ItemFighterHP.h"
+#include "game/arena/ItemTalkbox.h"
 #include "game/battle/EffectManager.h"
 #include "game/battle/IngameEnv.h"
 #include "game/battle/RoleManager.h"
+#include "game/battle/Systems.h"
 #include "game/battle/UnitFighter.h"
 #include "game/data/ConfigData.h"
 
@@ -60,9 +61,11 @@ void SystemFighterUnit::UpdateSystem() {
     if (unit->isAlive() && unit->data->isPlayAI) Recover(*unit);
   }
   RefreshBars();
+  for (const auto& talkbox : IngameEnv::instance->talkboxList) talkbox->UpdateInfo();
 }
 
 void SystemFighterUnit::RefreshBars() {
+  for (const auto& bar : IngameEnv::instance->hpList) bar->UpdateInfo();
 }
 
 }  // namespace pomble

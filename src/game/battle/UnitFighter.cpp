@@ -1,5 +1,6 @@
 #include "game/battle/UnitFighter.h"
 
+#include "game/arena/ItemTalkbox.h"
 #include "game/battle/ActBase.h"
 #include "game/battle/EffectManager.h"
 #include "game/battle/Impact.h"
@@ -211,6 +212,7 @@ void UnitFighter::HideMark(EffectType type) {
 }
 
 void UnitFighter::HideTalkbox() {
+  if (talkbox && talkbox->node().activeSelf()) talkbox->Hide();
 }
 
 }  // namespace pomble

@@ -140,6 +140,8 @@ class UnitFighter : public Component, public IMsgUnit {
   Ref<SpriteRenderer> maskRenderer;
   Ref<SpriteRenderer> mainArmRenderer;
   Ref<SpriteRenderer> subArmRenderer;
+  Ref<SpriteRenderer> skirt;
+  Ref<SpriteRenderer> footFront;
   Ref<ItemTalkbox> talkbox;
 
   /// Its own weapon, which never breaks.
@@ -190,9 +192,7 @@ class UnitFighter : public Component, public IMsgUnit {
   /// The sub weapons it has used so far.
   std::map<WeaponType, Ref<UnitWeapon>> mWeaponDic;
 
-  Ref<SpriteRenderer> skirt;
   Ref<SpriteRenderer> face;
-  Ref<SpriteRenderer> footFront;
   Ref<SpriteRenderer> footBack;
   Ref<SpriteRenderer> shadow;
   /// The strength of the white flash that shows a hit.

@@ -1,6 +1,6 @@
-#include "game/battle/UnitFighter.h"
-
+#include "game/arena/ItemTalkbox.h"
 #include "game/battle/ActBase.h"
+#include "game/battle/UnitFighter.h"
 #include "game/core/SUtil.h"
 #include "game/data/ConfigData.h"
 #include "game/data/Data_Act.h"
@@ -45,6 +45,7 @@ Routine UnitFighter::ActProcess(UnitAction act) {
   // The run shares what it runs, since a weapon may break or change hands in the middle of its attack.
   if (act == UnitAction::UseSkill) {
     const auto skill = data->curSkill;
+    talkbox->Show_UseSkill(skill->data->SkillID, skill->castTime());
     co_await skill->Casting();
   } else {
     const auto action = FindAct(act);

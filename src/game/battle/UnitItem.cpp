@@ -1,5 +1,6 @@
 #include "game/battle/UnitItem.h"
 
+#include "game/arena/ItemTalkbox.h"
 #include "game/battle/InDataGhost.h"
 #include "game/battle/IngameEnv.h"
 #include "game/battle/IngameTutorial.h"
@@ -129,7 +130,9 @@ void UnitItem::ItemEffect(UnitFighter& target) {
   }
 }
 
-Shared<Data_ItemLevel> UnitItem::levelData() const { return mUserItemData ? mUserItemData->levelData() : itemData->levelData(); }
+Shared<Data_ItemLevel> UnitItem::levelData() const {
+  return mUserItemData ? mUserItemData->levelData() : itemData->levelData();
+}
 
 void UnitItem::Arm(UnitFighter& target) {
   SoundManager::instance()->PlaySFX(SFXType::GetItem);
@@ -140,7 +143,8 @@ void UnitItem::Arm(UnitFighter& target) {
   for (const int buffID : {itemData->BuffID1, itemData->BuffID2}) {
     const auto row = buffID == 0 ? nullptr : Data_Buff::GetData(buffID);
     if (!row || row->durationType() != BuffDurationType::Equip) continue;
-    const float value = row->DefaultValue != 0 ? row->DefaultValue : levelData()->Value2 * target.GetStatus(UnitStatus::AtkPower);
+    const float value =
+        row->DefaultValue != 0 ? row->DefaultValue : levelData()->Value2 * target.GetStatus(UnitStatus::AtkPower);
     RoleManager::ApplyBuff(target, InDataBuff::Create(nullptr, buffID, value));
   }
 }
@@ -170,6 +174,7 @@ void UnitItem::Feed(UnitFighter& target) {
   const UserItemData& record = mUserItemData ? *mUserItemData : *UserItemData::Empty();
   GiveFoodBuff(target, itemData->BuffID1, level->Value1 * (taste + record.bonusValue1), level->Duration1);
   GiveFoodBuff(target, itemData->BuffID2, level->Value2 * (taste + record.bonusValue2), level->Duration2);
+  target.talkbox->Show_GetItem(itemData->ItemID);
 }
 
 }  // namespace pomble

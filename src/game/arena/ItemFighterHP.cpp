@@ -1,0 +1,81 @@
+#include "game/arena/ItemFighterHP.h"
+
+#include "game/arena/HudMotion.h"
+#include "game/battle/InDataBuff.h"
+#include "game/battle/UnitFighter.h"
+#include "game/core/GameManager.h"
+#include "game/core/ResourceCommon.h"
+#include "game/data/Data_Buff.h"
+#include "game/state/UserAreaStageData.h"
+
+namespace pomble {
+namespace {
+
+constexpr Color kGhostName = Color::Rgb(0xf83333);
+constexpr Color kOwnName = Color::Rgb(0xa2ff38);
+constexpr Color kOtherName = Color::Rgb(0x8b8b8b);
+constexpr Color kOwnHealth = Color::Rgb(0x91ff00);
+constexpr Color kOtherHealth = Color::Rgb(0xed7000);
+constexpr float kSliderHeight = 0.85f;
+/// Bars a second, at which the pale trace of a hit drains.
+constexpr float kTrailSpeed = 0.35f;
+
+}  // namespace
+
+POMBLE_COMPONENT(ItemFighterHP);
+
+void ItemFighterHP::Bind(Binder& bind) {
+  BIND(trnSlider, imgHpSlider, imgHpTrail, imgStaminaSlider, txtName, buffImages, starImages, starSockets, particles);
+}
+
+void ItemFighterHP::Show(const Ref<UnitFighter>& target, float targetPosY, bool isSelectFighter, bool isGhost) {
+  mTarget = target;
+  node().SetPosition({target->position().x, targetPosY});
+  txtName->SetText(target->data->name);
+  const Color nameColor = isSelectFighter ? kOwnName : kOtherName;
+  txtName->color = isGhost ? kGhostName : nameColor;
+  imgHpSlider->color = isSelectFighter ? kOwnHealth : kOtherHealth;
+  for (int i = 0; i < std::ssize(starImages); ++i) {
+    starSockets[i]->SetActive(i < GameManager::currentStage->round());
+    starImages[i]->SetActive(i < target->data->winCount);
+    particles[i]->SetActive(false);
+  }
+  UpdateInfo();
+}
+
+void ItemFighterHP::UpdateInfo() {
+  SetActive(mTarget && mTarget->isAlive());
+  if (!node().activeSelf()) return;
+  const Vec2 position = mTarget->node().drawPosition();
+  ScaleWithWorld(node());
+  node().SetX(position.x);
+  trnSlider->SetY(position.y + kSliderHeight);
+  const float health = Clamp01(mTarget->data->curHp / mTarget->GetStatus(UnitStatus::Hp));
+  imgHpSlider->fillAmount = health;
+  imgHpTrail->fillAmount = std::max(health, imgHpTrail->fillAmount - kTrailSpeed * Time::delta());
+  imgStaminaSlider->fillAmount = Clamp01(mTarget->data->curStamina / mTarget->GetStatus(UnitStatus::Stamina));
+  RefreshBuffInfo();
+}
+
+void ItemFighterHP::RefreshBuffInfo() {
+  const auto& fighter = *mTarget->data;
+  for (int idx = 0; idx < std::ssize(buffImages); ++idx) {
+    Image& icon = *buffImages[idx];
+    icon.sprite =
+        idx < fighter.BuffCount() ? ResourceCommon::GetBuffIconImage(fighter.GetBuff(idx)->data->IconID) : Sprite();
+    icon.SetActive(static_cast<bool>(icon.sprite));
+  }
+}
+
+void ItemFighterHP::AddStar(const Ref<UnitFighter>& winUnit) {
+  if (!winUnit || winUnit != mTarget) return;
+  const auto star = std::ranges::find_if(starImages, [](const auto& image) { return !image->node().activeSelf(); });
+  if (star == starImages.end()) return;
+  (*star)->SetActive(true);
+  (*star)->SetAlpha(0);
+  Tween::Fade(*star, 1, 0.8f).SetEase(Ease::InCubic);
+  particles[star - starImages.begin()]->SetActive(true);
+  PlaySound(SFXType::GetStar);
+}
+
+}  // namespace pomble

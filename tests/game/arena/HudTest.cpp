@@ -1,0 +1,79 @@
+#include "ArenaTest.h"
+#include "game/arena/DamageEffect.h"
+#include "game/arena/ItemFighterHP.h"
+#include "game/arena/ItemTalkbox.h"
+#include "game/arena/PanelIngameRule.h"
+#include "game/data/Data_League.h"
+#include "game/state/UserAreaStageData.h"
+
+namespace pomble {
+namespace {
+
+using HudTest = ArenaTest;
+
+TEST_F(HudTest, TheFirstTapSkipsTheClashAndTheSecondStarts) {
+  BattleSetup{.hasGhost = true, .isTierUp = true}.Open(*engine);
+  SceneIngame::instance->EnterLeague();
+  Frames(2);
+  Tap(Find("panelReadyGo/btnStart"));
+  EXPECT_EQ(env().gameState, GameState::Ready);
+  EXPECT_TRUE(Shows("txtEnemy") && Shows("rtTierUp"));
+  EXPECT_EQ(TextAt("rtLeagueTitleGroup/txtTitle"), ModuleText::GetAreaName(1));
+  Tap(Find("panelReadyGo/btnStart"));
+  EXPECT_EQ(env().gameState, GameState::Play);
+}
+
+TEST_F(HudTest, TheRulesNameTheHazardAndTheCrowdOnlyWhereTheyApply) {
+  const auto linesOf = [](int area, int grade, LeagueStatus status) {
+    const int leagueID = Data_League::GetData(area, grade)->LeagueID;
+    return PanelIngameRule::RulesOf(UserAreaStageRecord{.LeagueID = leagueID, .Status = static_cast<int>(status)})
+        .size();
+  };
+  EXPECT_EQ(linesOf(1, 1, LeagueStatus::TierUpPlaying), 2u);
+  EXPECT_EQ(linesOf(1, 2, LeagueStatus::TierUpPlaying), 3u);
+  EXPECT_EQ(linesOf(3, 2, LeagueStatus::Playing), 4u);
+  EXPECT_EQ(linesOf(3, 4, LeagueStatus::Playing), 3u);
+}
+
+TEST_F(HudTest, BarsLeaveWithTheFallenAndOnlyTheWinnerGetsAStar) {
+  Stage({.fighters = {Plain(), Plain()}, .isTierUp = true});
+  Kill(foe());
+  Frames(2);
+  ASSERT_EQ(Showing<ItemFighterHP>().size(), 1u);
+  for (const auto& bar : env().hpList) bar->AddStar(me());
+  const auto starsOf = [](const ItemFighterHP& bar) {
+    return std::ranges::count_if(bar.node().FindAll("starImages"), [](const auto& star) { return star->activeSelf(); });
+  };
+  EXPECT_EQ(starsOf(*env().hpList[0]), 1);
+  EXPECT_EQ(starsOf(*env().hpList[1]), 0);
+}
+
+TEST_F(HudTest, ACastBarHoldsWhileTheWorldIsFrozen) {
+  Stage();
+  ItemTalkbox& box = *me().talkbox;
+  const auto bar = box.node().Find("skillIconFiledImage")->Get<Image>();
+  box.Show_UseSkill(1, 2);
+  Simulate(1);
+  TimeScaleManager::isStopGround = true;
+  Simulate(3);
+  EXPECT_NEAR(bar->fillAmount, 0.5f, 0.03f);
+  TimeScaleManager::isStopGround = false;
+  Simulate(2);
+  EXPECT_FALSE(box.node().isActive());
+}
+
+TEST_F(HudTest, NumbersAreReusedAndStopWithTheFight) {
+  Stage();
+  for (int wave = 0; wave < 2; ++wave) {
+    for (int i = 0; i < 12; ++i) DamageEffect::Show({}, i, DamageType::Critical);
+    EXPECT_EQ(Showing<UIEffect_Damage>().size(), 12u);
+    Simulate(0.7f);
+  }
+  EXPECT_EQ(DamageEffect::instance->node().childCount(), 13) << "twelve and their template";
+  env().gameState = GameState::End;
+  DamageEffect::Show({}, 1, DamageType::Damage);
+  EXPECT_TRUE(Showing<UIEffect_Damage>().empty());
+}
+
+}  // namespace
+}  // namespace pomble

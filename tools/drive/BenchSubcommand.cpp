@@ -1,0 +1,97 @@
+#include <chrono>
+#include <numeric>
+
+#include "drive/Subcommand.h"
+#include "engine/render/SceneRenderer.h"
+#include "game/arena/UnitCrowd.h"
+#include "game/battle/BattleSetup.h"
+#include "game/battle/IngameEnv.h"
+#include "game/battle/RoleManager.h"
+#include "game/battle/SceneIngame.h"
+#include "game/battle/UnitFighter.h"
+#include "game/core/SUtil.h"
+#include "game/state/UserMiracleDeckData.h"
+
+namespace pomble::drive {
+namespace {
+
+constexpr int kFramesPerSpell = 2 * Time::kFramesPerSecond;
+/// Pictures are first drawn in these frames, and so loaded.
+constexpr int kWarmUpFrames = Time::kFramesPerSecond;
+
+class Samples {
+ public:
+  template <class F>
+  void Time(F work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  void Add(double value) { mValues.push_back(value); }
+
+  Report Summary() {
+    std::ranges::sort(mValues);
+    const auto at = [this](double share) {
+      return std::round(mValues.at(static_cast<size_t>(share * (mValues.size() - 1))) * 100) / 100;
+    };
+    return {{"median", at(0.5)}, {"p99", at(0.99)}, {"max", at(1)}};
+  }
+
+ private:
+  std::vector<double> mValues;
+};
+
+/// Nobody falls, so the battle stays at its busiest.
+void KeepBusy(const IngameEnv& env, int frame) {
+  for (const auto& fighter : env.unitList) fighter->data->curHp = fighter->data->Hp;
+  if (frame % kFramesPerSpell != 0) return;
+  const auto& deck = UserMiracleDeckData::GetData(DeckType::Me)->itemDataList;
+  RoleManager::UseMiracle(deck.at(frame / kFramesPerSpell % deck.size()), SUtil::RandomPick(env.unitList)->position(),
+                          true);
+}
+
+void Run(SessionOptions options, const Arguments& arguments, Report& report) {
+  const int frames = std::max(1, std::stoi(arguments.at("--frames")));
+  const auto [width, height] = options.size;
+  Session session(std::move(options));
+  session.window();
+  BattleSetup{.areaID = std::stoi(arguments.at("--area")),
+              .stageID = 3,
+              .fighters = {{}, {}, {}, {}},
+              .hasGhost = true,
+              .miracles = {19, 21, 24, 26, 28}}
+      .Open(session.engine());
+  SceneIngame::instance->StartBattle();
+  const IngameEnv& env = *IngameEnv::instance;
+  SceneRenderer& renderer = *SceneRenderer::current();
+
+  Samples logic, picture, drawCalls;
+  for (int frame = -kWarmUpFrames; frame < frames; ++frame) {
+    if (frame == 0) logic = picture = drawCalls = {};
+    logic.Time([&] {
+      KeepBusy(env, frame + kWarmUpFrames);
+      session.Frame();
+    });
+    picture.Time([&] { renderer.DrawOffscreen(width, height); });
+    drawCalls.Add(renderer.lastDrawCalls());
+  }
+  if (!arguments.at("--picture").empty()) session.Screenshot(arguments.at("--picture"));
+  report = {{"frames", frames},
+            {"fighters", env.livingFighters().size()},
+            {"spectators", env.node().GetAllInChildren<UnitCrowd>(false).size()},
+            {"logic_ms", logic.Summary()},
+            {"picture_ms", picture.Summary()},
+            {"draw_calls", drawCalls.Summary()}};
+}
+
+[[maybe_unused]] const bool kIsRegistered = Register({
+    "bench",
+    "Times the logic and the pictures of the busiest battle: four fighters, a rival, a full stand and spells",
+    {{"--frames", "How many to measure", "1800"},
+     {"--area", "Whose arena, 1 to 5; the last has the largest crowd", "5"},
+     {"--picture", "A file for the last picture"}},
+    Run,
+});
+
+}  // namespace
+}  // namespace pomble::drive
