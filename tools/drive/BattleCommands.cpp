@@ -1,0 +1,65 @@
+#include "drive/Player.h"
+#include "game/battle/IngameEnv.h"
+#include "game/battle/RoleManager.h"
+#include "game/battle/UnitFighter.h"
+#include "game/core/GameManager.h"
+#include "game/net/APIConnecter.h"
+#include "game/state/UserAreaStageData.h"
+#include "game/state/UserInfoData.h"
+
+namespace pomble::drive {
+namespace {
+
+using Words = Player::Words;
+
+constexpr int kMasterStageID = 4;
+
+/// Makes a request and runs frames until it has succeeded.
+void Ask(Player& player, const std::function<void(Action<ServerState>)>& request) {
+  const auto reply = std::make_shared<std::optional<ServerState>>();
+  request(Unowned([reply](ServerState state) { *reply = state; }));
+  player.session.RunUntil([&] { return reply->has_value(); }, Player::kPatience);
+  if (*reply != ServerState::Success) throw Failure("the server refused the battle");
+}
+
+/// Does what the stage's dialog does, backing the first fighter.
+void EnterBattle(Player& player, Words words) {
+  const int areaID = std::stoi(words[0]);
+  const int stageID = std::stoi(words[1]);
+  Ask(player, [=](auto reply) { APIConnecter::UpdateFighterInfo(areaID, stageID, reply); });
+  const auto offered = GameManager::currentStage = UserAreaStageData::GetData(areaID, stageID);
+  const int tribeID = UserFighterData::GetData(offered->Fighter1, 1)->TribeID;
+  GameManager::currentMode = static_cast<GameMode>(offered->fighterCount());
+  GameManager::currentRewardType = offered->MatType1;
+  GameManager::prevFollower = UserInfoData::me()->Follower;
+  GameManager::prevLevel = UserInfoData::me()->Level;
+
+  Ask(player, [=](auto reply) { APIConnecter::StartPlay(1, areaID, stageID, tribeID, 0, reply); });
+  UserAreaStageData& stage = *GameManager::currentStage;
+  stage.SelectFighter = 1;
+  stage.Status = static_cast<int>(LeagueStatus::Playing);
+  if (stageID == kMasterStageID) {
+    stage.EnermyFighter = stage.fighterCount();
+    Data_Ghost::CreateGhostDeck(stage.ghostData()->GhostID);
+  }
+  GameManager::FadeToScene(SceneType::Ingame);
+}
+
+void DecideRound(Player& player, Words words) {
+  if (words[0] != "win" && words[0] != "lose") throw Failure("a round is decided by win or lose");
+  const auto isPlaying = [] { return IngameEnv::instance && IngameEnv::instance->gameState == GameState::Play; };
+  if (!player.session.RunUntil(isPlaying, Player::kPatience)) throw Failure("no round is being fought");
+  const IngameEnv& env = *IngameEnv::instance;
+  const auto survivor = words[0] == "win" ? env.selectFighter : env.GetNearTarget(*env.selectFighter, 0);
+  for (const auto& fighter : env.livingFighters()) {
+    if (fighter != survivor) RoleManager::Damaged(survivor, *fighter, fighter->data->Hp, true);
+  }
+}
+
+[[maybe_unused]] const bool kTaught[] = {
+    Player::Teach("battle", "AREA STAGE", EnterBattle),
+    Player::Teach("decide-round", "win|lose", DecideRound),
+};
+
+}  // namespace
+}  // namespace pomble::drive
