@@ -1,5 +1,4 @@
-#include <chrono>
-#include <numeric>
+#include <ctime>
 
 #include "drive/Subcommand.h"
 #include "engine/render/SceneRenderer.h"
@@ -19,14 +18,21 @@ constexpr int kFramesPerSpell = 2 * Time::kFramesPerSecond;
 /// Pictures are first drawn in these frames, and so loaded.
 constexpr int kWarmUpFrames = Time::kFramesPerSecond;
 
+/// The milliseconds that `work` takes by that clock.
+template <class F>
+double Measure(clockid_t clock, F work) {
+  const auto now = [clock] {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+  };
+  const double start = now();
+  work();
+  return now() - start;
+}
+
 class Samples {
  public:
-  template <class F>
-  void Time(F work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
   void Add(double value) { mValues.push_back(value); }
 
   Report Summary() {
@@ -68,11 +74,12 @@ void Run(SessionOptions options, const Arguments& arguments, Report& report) {
   Samples logic, picture, drawCalls;
   for (int frame = -kWarmUpFrames; frame < frames; ++frame) {
     if (frame == 0) logic = picture = drawCalls = {};
-    logic.Time([&] {
+    // Logic is this thread's alone, so other programs need not count; a software renderer has threads of its own.
+    logic.Add(Measure(CLOCK_THREAD_CPUTIME_ID, [&] {
       KeepBusy(env, frame + kWarmUpFrames);
       session.Frame();
-    });
-    picture.Time([&] { renderer.DrawOffscreen(width, height); });
+    }));
+    picture.Add(Measure(CLOCK_MONOTONIC, [&] { renderer.DrawOffscreen(width, height); }));
     drawCalls.Add(renderer.lastDrawCalls());
   }
   if (!arguments.at("--picture").empty()) session.Screenshot(arguments.at("--picture"));
