@@ -5,9 +5,13 @@
 
 #include "engine/Prelude.h"
 #include "engine/io/Assets.h"
+#include "engine/io/DataFolder.h"
 #include "engine/io/KeyValueStore.h"
+#include "game/battle/BattleSetup.h"
 #include "game/core/GameManager.h"
+#include "game/data/DataManager.h"
 #include "game/net/Services.h"
+#include "game/state/UserFighterData.h"
 
 namespace pomble {
 
@@ -28,7 +32,13 @@ std::vector<std::string> DeveloperScenes() {
 }
 
 void StartDeveloperScene(const std::string& name) {
-  Settings().OpenInMemory();
+  Settings().Open(DataFolder::Path("developer-settings.json"));
+  DataManager::LoadPackaged();
+  BattleSetup::MakeVeteran();
+  UserFighterData::Load();
+  // Unlike the title, a battle has no use for the back key until it runs.
+  GameManager::currentScene = SceneType::Ingame;
+  Instantiate("Prefabs/GameManager");
   GameManager::NameScenes();
   Scenes::Load("Developer/" + name);
 }

@@ -22,16 +22,6 @@ namespace {
 /// Past every step of the story.
 constexpr int kStoryOver = 1000;
 
-void MakeVeteran() {
-  UserInfoRecord player;
-  player.Name = "Guardian";
-  player.Level = Data_UserLevel::list().back()->Level;
-  player.MainScenario = kStoryOver;
-  player.SubScenario = ~0;
-  UserInfoData::SetMe(player);
-  ScenarioManager::ResetProgressCache();
-}
-
 void EquipMiracles(const std::vector<int>& itemIDs, int level) {
   UserMiracleDeckRecord deck;
   for (int i = 0; i < std::ssize(itemIDs); ++i) {
@@ -46,7 +36,8 @@ void EquipTotems(const std::vector<BattleSetup::TotemFloor>& floors) {
   int slot = 0;
   for (const auto& floor : floors) {
     for (const TotemType part : {TotemType::Body, TotemType::Mask, TotemType::Wing}) {
-      const auto kind = FindTotem(DataManager::tables(), static_cast<int>(floor.category), floor.grade, static_cast<int>(part));
+      const auto kind =
+          FindTotem(DataManager::tables(), static_cast<int>(floor.category), floor.grade, static_cast<int>(part));
       const UserTotemRecord totem{.ID = slot + 1, .TotemID = kind->TotemID, .Level = 1};
       UserTotemData::SetData(totem);
       deck.Set(slot++, totem.ID);
@@ -64,12 +55,23 @@ int MakeFighter(const BattleSetup::Fighter& wish, const LeagueRow& league, int s
   if (wish.weaponID != 0) fighter->WeaponID = wish.weaponID;
   if (auto skills = wish.skillIDs) {
     skills->resize(3);
-    std::tie(fighter->SkillID1, fighter->SkillID2, fighter->SkillID3) = std::tie((*skills)[0], (*skills)[1], (*skills)[2]);
+    std::tie(fighter->SkillID1, fighter->SkillID2, fighter->SkillID3) =
+        std::tie((*skills)[0], (*skills)[1], (*skills)[2]);
   }
   return fighterID;
 }
 
 }  // namespace
+
+void BattleSetup::MakeVeteran() {
+  UserInfoRecord player;
+  player.Name = "Guardian";
+  player.Level = Data_UserLevel::list().back()->Level;
+  player.MainScenario = kStoryOver;
+  player.SubScenario = ~0;
+  UserInfoData::SetMe(player);
+  ScenarioManager::ResetProgressCache();
+}
 
 void BattleSetup::Apply() const {
   ClearPlayerState();

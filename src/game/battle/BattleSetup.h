@@ -29,9 +29,12 @@ struct BattleSetup {
     int grade = 1;
   };
 
+  /// Makes the player one of the top level who is past the whole story.
+  static void MakeVeteran();
   /// Replaces the player's state and the current stage. The tables must be loaded.
   void Apply() const;
-  /// Loads the tables and the game manager if need be, applies this, and loads the scene with the first round set up but not started.
+  /// Loads the tables and the game manager if need be, applies this, and loads the scene with the first round set up
+  /// but not started.
   void Open(Engine& engine) const;
 
   int areaID = 1;

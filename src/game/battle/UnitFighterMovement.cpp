@@ -68,6 +68,7 @@ void UnitFighter::OnCollisionEnter(const Contact& contact) {
   if (!other) return;
   if (data->jumpType == JumpType::Down && position().y - other->position().y > kStompHeight) {
     data->jumpType = JumpType::Jump;
+    RoleManager::InvokeMsg(MsgType::Jump, this);
     RoleManager::Attack(this, *other, AttackType::Jump, ConfigData::JUMP_ATKPOWER, 0, true, false);
     SoundManager::instance()->PlaySFX(SFXType::HitJump);
     Jump();

@@ -17,8 +17,12 @@ Routine SkillBase::Casting() {
   Play(UnitMotion::Casting2);
   fighter->Halt();
   fighter->Look(true);
+  RoleManager::InvokeMsg(MsgType::SkillCasting, fighter);
   co_await combat::GroundSeconds(castTime());
-  if (!fighter->data->HasBuff(BuffType::Silence)) co_await Excute();
+  if (!fighter->data->HasBuff(BuffType::Silence)) {
+    RoleManager::InvokeMsg(MsgType::SkillExcute, fighter);
+    co_await Excute();
+  }
   Exit();
 }
 
