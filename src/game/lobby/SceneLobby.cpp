@@ -1,5 +1,12 @@
 #include "game/lobby/SceneLobby.h"
 
+#include "game/collection/selection/DialogAreaInfo.h"
+#include "game/collection/selection/DialogArenaInfo.h"
+#include "game/collection/selection/DialogArenaRole.h"
+#include "game/collection/selection/DialogFighterInfo.h"
+#include "game/collection/selection/DialogSelectMode.h"
+#include "game/collection/selection/ItemSkillInfo.h"
+#include "game/collection/selection/PanelArea.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScenarioManager.h"
 #include "game/core/SoundManager.h"
@@ -28,6 +35,7 @@ void SceneLobby::Bind(Binder& bind) {
   // Tutorials.
   BIND(goEvent, animEvent);
   // Areas and matches.
+  BIND(panelArea, dialogAreaInfo, dialogArenaInfo, dialogSelectMode, dialogArenaRole, dialogFighterInfo);
 
   // Totems, the smith and the shaman.
 
@@ -56,6 +64,8 @@ void SceneLobby::OnCreate() {
 void SceneLobby::OnStart() {
   if (instance != this) return;
   FieldManager::OnChangeField = {this, &SceneLobby::OnChangeFieldEvent};
+  ItemSkillInfo::OnClickSkillCallback = {this, &SceneLobby::ShowSkillInfo};
+  dialogArenaRole->OnShowCallback = {panelStatus.get(), &PanelStatus::MakeRoom};
 
   panelLobby->Show();
   panelStatus->UpdateInfo(false);

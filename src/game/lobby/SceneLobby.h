@@ -9,16 +9,24 @@
 
 namespace pomble {
 
+class DialogAreaInfo;
+class DialogArenaInfo;
+class DialogArenaRole;
+class DialogFighterInfo;
 class DialogInfo;
 class DialogLevelUp;
+class DialogSelectMode;
 class DialogSkillInfo;
 class FieldAltar;
 class ModuleBlurPanel;
+class PanelArea;
 class PanelCameraHandle;
 class PanelLobby;
 class PanelStatus;
 struct Data_Skill;
+struct UserAreaStageData;
 struct UserItemData;
+struct ViewDataFighterCollectionInfo;
 
 /// The Lobby scene, and the way in to it for every screen: it holds the panels, opens the dialogs, guards the change of
 /// field and starts the tutorials. Each feature's openers are in a source file of their own.
@@ -50,6 +58,21 @@ class SceneLobby : public Component {
   Ref<Animator> animEvent;
 
   // Areas and matches.
+  /// Asks first which match to play, where the stage offers its promotion match.
+  void ShowArenaInfo(int areaID, int stageID);
+  void ShowArenaInfo(int areaID, int stageID, bool isTierUp);
+  void ShowSelectMode(int areaID, int stageID);
+  void ShowAreaInfo(int areaID);
+  void ShowArenaRole(const Shared<UserAreaStageData>& data, bool isTierUp);
+  void ShowFighterInfo(const Shared<ViewDataFighterCollectionInfo>& data);
+  void ShowFighterInfo(int tribeID, int grade, bool acquired);
+
+  Ref<PanelArea> panelArea;
+  Ref<DialogAreaInfo> dialogAreaInfo;
+  Ref<DialogArenaInfo> dialogArenaInfo;
+  Ref<DialogSelectMode> dialogSelectMode;
+  Ref<DialogArenaRole> dialogArenaRole;
+  Ref<DialogFighterInfo> dialogFighterInfo;
 
   // Totems, the smith and the shaman.
   /// The seconds that taps on the smith have taken off his job.

@@ -1,6 +1,7 @@
 // The lobby's side of a change of field: whether it is allowed, and what the screen does on arrival.
 #include <optional>
 
+#include "game/collection/selection/PanelArea.h"
 #include "game/core/DialogScenario.h"
 #include "game/core/GameManager.h"
 #include "game/core/ScenarioManager.h"
@@ -91,15 +92,22 @@ void SceneLobby::ChangeArea(FieldType type, Action<> onComplete) {
   FieldManager::instance->ChangeField(type, std::move(onComplete));
   // Only an arrival brings the panels back, so they stay when the field does.
   if (!isLeaving) return;
+  panelArea->HideInfo();
   panelLobby->HideInfo();
 }
 
 void SceneLobby::OnChangeFieldEvent(FieldType type) {
   if (type == FieldType::Altar || type == FieldType::PvP) {
+    panelArea->Hide();
     panelLobby->ShowButtonsOf(type);
   } else {
     GameManager::lastPlayArea = type;
-    SoundManager::instance()->PlayBGM(BGMType::WorldMap, FadeType::Cross, kMusicFadeTime);
+    if (panelArea->isShow()) {
+      panelArea->UpdateInfo();
+    } else {
+      panelArea->Show();
+      SoundManager::instance()->PlayBGM(BGMType::WorldMap, FadeType::Cross, kMusicFadeTime);
+    }
   }
 
   if (type == FieldType::Altar) SoundManager::instance()->PlayBGM(BGMType::Home, FadeType::Cross, kMusicFadeTime);
