@@ -85,7 +85,15 @@ void UserResult(Res& res) {
   UserInfoData::SetMe(res.userdata);
 }
 
+/// Clears what a login reply does not replace.
+void ForgetLastAccount() {
+  Api::cacheMailData = {};
+  Api::cacheNoticeData.clear();
+  Api::cacheRankData = Api::cacheRankData_local = Api::cacheAroundListData = Api::cacheAroundListData_local = nullptr;
+}
+
 void LoginResult(ResLoginData& res) {
+  if (res.uid != Api::uid) ForgetLastAccount();
   Api::uid = res.uid;
   Api::sid = res.sid;
   UserResult(res);
