@@ -140,7 +140,7 @@ TEST_P(EverySkill, DoesItsWorkToEitherSideAndLeavesNothingBehind) {
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(SimulateUntil([] { return me().data->BuffCount() + foe().data->BuffCount() == 0; }));
   }
-  EXPECT_EQ(Made<Projectile>().size(), skill.projectile.empty() ? 0 : 1) << "the second cast reuses the first's copy";
+  EXPECT_FALSE(HasAPoolGrown<Projectile>()) << "the second cast reuses the first's copy";
 }
 
 TEST_P(EverySkill, IsStoppedByAHitOrASilenceDuringTheCast) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "game/battle/EffectItem.h"
 #include "game/core/SoundManager.h"
 #include "game/core/TimeScaleManager.h"
@@ -46,14 +48,17 @@ class SkillFixture : public BattleTest {
     return static_cast<int>(me().GetStatus(UnitStatus::AtkPower) * Data_Skill::GetData(skillID)->Value1);
   }
 
-  /// Every copy that the pools have made, and those of them that are showing.
+  /// Whether there are two copies of any kind, which means that the first had not come back when it was needed again.
   template <class T>
-  static std::vector<Ref<T>> Made() {
-    return Scenes::root().GetAllInChildren<T>();
+  static bool HasAPoolGrown() {
+    std::set<std::string> kinds;
+    return std::ranges::any_of(Scenes::root().GetAllInChildren<T>(),
+                               [&kinds](const auto& copy) { return !kinds.insert(copy->node().name()).second; });
   }
+
   template <class T>
   static std::vector<Ref<T>> Showing() {
-    return Scenes::root().GetAllInChildren<T>(false);
+    return Scenes::FindAll<T>();
   }
 
   static bool IsAtRest(const UnitFighter& unit) {

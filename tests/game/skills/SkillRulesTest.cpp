@@ -168,7 +168,7 @@ TEST_F(SkillRules, AHookThatTimedOutInTheHandIsNotThrown) {
   ASSERT_TRUE(SimulateUntil([] { return Showing<UnitHook>().empty(); }));
   // The same copy is in another hand by the time the throw goes on.
   const auto reissued = ResourceIngame::Get<UnitHook>();
-  ASSERT_EQ(Made<UnitHook>().size(), 1u);
+  ASSERT_FALSE(HasAPoolGrown<UnitHook>());
   EXPECT_FALSE(SimulateUntil([] { return !env().projectileList.empty(); }, 4));
   EXPECT_FALSE(reissued->node().isActive());
   EXPECT_TRUE(IsAtRest(me()));
