@@ -116,7 +116,9 @@ TEST_P(HazardTest, AnEruptionFloorsTheNearAndItsLavaBurnsFartherOut) {
   ASSERT_TRUE(SimulateUntil([] { return foe().data->HasBuff(BuffType::Burn); }, 1));
   EXPECT_FALSE(IsKnocked(foe()));
   EXPECT_TRUE(SimulateUntil([] { return !IsShown("magmaList"); }, 7));
-  EXPECT_GT(HpLost(foe()), 0);
+  // Standing in it all the while hurts, but does not kill.
+  EXPECT_GT(HpLost(foe()), foe().data->Hp * 0.1f);
+  EXPECT_LT(HpLost(foe()), foe().data->Hp * 0.4f);
 }
 
 }  // namespace
