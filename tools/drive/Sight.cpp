@@ -35,6 +35,10 @@ std::vector<Ref<Node>> Follow(const std::vector<Ref<Node>>& parents, std::string
   return {found[index]};
 }
 
+bool TakesTouches(Component& component) {
+  return dynamic_cast<PressHandler*>(&component) || dynamic_cast<DragHandler*>(&component);
+}
+
 /// The last few names of its path, which are usually enough to name it in a script.
 std::string ShortPath(const Node& node) {
   constexpr size_t kSteps = 4;
@@ -76,6 +80,14 @@ bool CanBeTouched(const Node& node) {
   return !button || button->CanInteract();
 }
 
+std::vector<Ref<Node>> FindTouchTargets() {
+  std::vector<Ref<Node>> nodes;
+  for (const auto& component : Scenes::FindAll<Component>()) {
+    if (TakesTouches(*component) && IsVisible(component->node())) nodes.emplace_back(component->node());
+  }
+  return nodes;
+}
+
 std::string TextOf(const Node& node) {
   std::string words;
   for (const auto& text : node.GetAllInChildren<Text>(false)) {
@@ -95,7 +107,7 @@ std::string DescribeScreen() {
   for (const auto& component : Scenes::FindAll<Component>()) {
     const Node& node = component->node();
     const auto text = component.As<Text>();
-    const bool isTarget = dynamic_cast<PressHandler*>(component.get()) || dynamic_cast<DragHandler*>(component.get());
+    const bool isTarget = TakesTouches(*component);
     if ((!isTarget && (!text || text->text().empty())) || !IsVisible(node)) continue;
     const Vec2 place = CenterOf(node) - Screen::size() / 2;
     const std::string what = text ? '"' + text->plainText() + '"' : CanBeTouched(node) ? "touchable" : "covered";

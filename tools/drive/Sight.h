@@ -21,6 +21,9 @@ bool IsVisible(const Node& node);
 /// Whether a touch at its centre would reach it, and it would answer.
 bool CanBeTouched(const Node& node);
 
+/// The visible nodes that take presses or drags, covered or not.
+std::vector<Ref<Node>> FindTouchTargets();
+
 /// The texts at and below the node, joined by blanks.
 std::string TextOf(const Node& node);
 /// The visible texts that do not fit or lack a glyph.
