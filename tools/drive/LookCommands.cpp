@@ -35,6 +35,14 @@ void Until(Player& player, Words words) {
   }
 }
 
+void While(Player& player, Words words) {
+  const double end = Time::unscaledNow() + kLoopPatience;
+  while (!player.session.RunUntil([&] { return FindVisible(words[0]).empty(); }, kLoopPause)) {
+    if (Time::unscaledNow() > end) throw Failure(words[0] + " never went");
+    player.Play(words.subspan(1));
+  }
+}
+
 void WaitForAny(Player& player, Words paths) {
   const auto isThere = [](const std::string& path) { return !FindVisible(path).empty(); };
   if (!player.session.RunUntil([&] { return std::ranges::any_of(paths, isThere); }, Player::kPatience)) {
@@ -106,6 +114,7 @@ void ShowScreen(Player& player, Words words) {
     Player::Teach("wait-gone", "PATH [SECONDS]", WaitGone),
     Player::Teach("wait-scene", "NAME [SECONDS]", WaitScene),
     Player::Teach("until", "PATH COMMAND [ARGUMENT...]", Until),
+    Player::Teach("while", "PATH COMMAND [ARGUMENT...]", While),
     Player::Teach("wait-any", "PATH [PATH...]", WaitForAny),
     Player::Teach("if", "PATH COMMAND [ARGUMENT...]", If),
     Player::Teach("expect", "PATH", [](Player& p, Words w) { p.WaitFor(w[0], 0); }),

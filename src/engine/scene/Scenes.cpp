@@ -1,7 +1,9 @@
 #include "engine/scene/Scenes.h"
 
 #include <algorithm>
+#include <chrono>
 
+#include "engine/io/Log.h"
 #include "engine/layout/Layout.h"
 
 namespace pomble {
@@ -35,6 +37,7 @@ void Apply(const Request& request) {
   if (request.change == Change::Remove) {
     return DestroyScenes([&](const Node& scene) { return scene.name() == request.name; });
   }
+  const auto start = std::chrono::steady_clock::now();
   // The new scene comes first, so that whatever the old one makes or re-parents while it ends has a place.
   const Ref<Node> scene = Node::Create(request.name, Scenes::root());
   if (request.change == Change::Replace) {
@@ -44,6 +47,8 @@ void Apply(const Request& request) {
   Instantiate("Scenes/" + request.name, scene);
   const auto place = std::ranges::find(gNames, request.name);
   Scenes::onLoaded(place == gNames.end() ? -1 : static_cast<int>(place - gNames.begin()));
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  Log::Info("Loaded the scene {} in {:.0f} ms.", request.name, took.count());
 }
 
 }  // namespace

@@ -82,11 +82,7 @@ void LobbyLessons::ResumeTutorial() {
   if (!isTutorialOver()) PlayCurrentStep();
 }
 
-bool LobbyLessons::OnAreaShown(FieldType field) {
-  if (!StoryGoesOnAt(field)) return false;
-  PlayCurrentStep();
-  return true;
-}
+bool LobbyLessons::OnAreaShown(FieldType field) { return StoryGoesOnAt(field) && SceneLobby::instance->CheckMainScenario(); }
 
 void LobbyLessons::OnArenaShown() {
   const auto lesson = SubScenarioType::ARENA_RULE;
