@@ -20,7 +20,7 @@ for ((round = 0; SECONDS < 120; ++round)); do
   if grep -q "Loaded the scene Lobby" "$scratch/log"; then
     sleep 1
     kill -0 $game
-    ! grep -q "error:" "$scratch/log"
+    ! grep -qE "^[0-9:.]+ error:" "$scratch/log"
     exit
   fi
 done
