@@ -6,11 +6,21 @@
 #include "game/battle/ThrowItem.h"
 #include "game/battle/UnitItem.h"
 #include "game/skills/SpellBase.h"
+#include "game/skills/StraightShot.h"
+#include "game/skills/UnitBoomnut.h"
+#include "game/skills/UnitFireSpirit.h"
+#include "game/skills/UnitHook.h"
+#include "game/skills/UnitNeedlehorn.h"
+#include "game/skills/UnitSwordWind.h"
+#include "game/skills/UnitThunderbolt.h"
+#include "game/data/Data_Item.h"
 
 namespace pomble {
 namespace {
 
 constexpr int kItemCopies = 5;
+
+constexpr std::string_view kProjectiles[] = {UnitSwordWind::kPrefab, UnitFireball::kPrefab, UnitNeedlehorn::kPrefab, UnitBoomnut::kPrefab, UnitFireSpirit::kPrefab, UnitHook::kPrefab, UnitThunderbolt::kPrefab, UnitPowerShot::kPrefab, UnitMagicMissile::kPrefab, UnitLightningBall::kPrefab, UnitFrostBall::kPrefab, UnitFireArrow::kPrefab};
 
 }  // namespace
 
@@ -21,6 +31,10 @@ void ResourceIngame::Bind(Binder& bind) { BIND(trnCrowdParent, trnCrowdTalkBoxPa
 void ResourceIngame::OnCreate() { instance = this; }
 
 void ResourceIngame::Load() {
+  for (const auto& item : Data_Item::list()) {
+    if (const auto spell = SpellBase::PrefabOf(item->ItemID); !spell.empty()) Pool(spell);
+  }
+  for (const auto projectile : kProjectiles) Pool(projectile);
   Pool(UnitItem::kPrefab, kItemCopies);
   Pool(ThrowItem::kPrefab, kItemCopies);
   Pool(ItemFighterHP::kPrefab, kItemCopies);
