@@ -25,7 +25,8 @@ namespace pomble {
 namespace {
 
 constexpr int kTextOk = 101;
-constexpr int kTextOpensWith = 179;
+/// A stage opens when a league is reached; the text of the locked buildings speaks of winning one.
+constexpr int kTextOpensWith = 21000;
 constexpr int kTextUnknownAreaTitle = 180;
 constexpr int kTextUnknownArea = 181;
 constexpr float kFadeTime = 0.1f;

@@ -21,9 +21,8 @@ void ItemTotemInfoSlot::HideAll() {
   for (const auto& image : {imgBody, imgMask, imgWing}) image->SetActive(false);
 }
 
-void ItemTotemInfoSlot::ShowImage(const Shared<UserTotemData>& totem) {
-  if (!totem) return;
-  const auto row = totem->totemData();
+void ItemTotemInfoSlot::ShowImage(const UserTotemData& totem) {
+  const auto row = totem.totemData();
   const TotemType part = row->totemType();
   Image& image = *(part == TotemType::Body ? imgBody : part == TotemType::Mask ? imgMask : imgWing);
   ShowNative(image, ResourceCommon::GetTotemImage(*row));
@@ -42,8 +41,9 @@ void ItemTotemInfo::SetInfo(const Shared<UserTotemDeckData>& deck, bool isPlayer
     slot->HideAll();
     for (const TotemType part : {TotemType::Body, TotemType::Mask, TotemType::Wing}) {
       const auto id = deck->GetTotem(floor, part);
-      if (id == 0) continue;
-      slot->ShowImage(UserTotemData::GetData(id));
+      const auto totem = id == 0 ? nullptr : UserTotemData::GetData(id);
+      if (!totem) continue;
+      slot->ShowImage(*totem);
       height = slot->node().anchoredPosition().y + kHeadroom;
     }
     ++floor;

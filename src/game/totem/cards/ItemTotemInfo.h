@@ -12,8 +12,8 @@ struct UserTotemDeckData;
 class ItemTotemInfoSlot : public Component {
  public:
   void HideAll();
-  /// Draws the totem in the place of its part; none is ignored.
-  void ShowImage(const Shared<UserTotemData>& totem);
+  /// Draws the totem in the place of its part.
+  void ShowImage(const UserTotemData& totem);
 
  private:
   void Bind(Binder& bind) override { BIND(imgBody, imgMask, imgWing); }
