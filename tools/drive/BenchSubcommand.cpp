@@ -15,8 +15,7 @@ namespace pomble::drive {
 namespace {
 
 constexpr int kFramesPerSpell = 2 * Time::kFramesPerSecond;
-/// Pictures are first drawn in these frames, and so loaded.
-constexpr int kWarmUpFrames = Time::kFramesPerSecond;
+constexpr int kEndlessHealth = 10'000'000;
 
 /// The milliseconds that `work` takes by that clock.
 template <class F>
@@ -71,15 +70,22 @@ void Run(SessionOptions options, const Arguments& arguments, Report& report) {
   const IngameEnv& env = *IngameEnv::instance;
   SceneRenderer& renderer = *SceneRenderer::current();
 
+  for (const auto& fighter : env.unitList) fighter->data->Hp = kEndlessHealth;
+  int played = 0;
+  const auto play = [&] {
+    KeepBusy(env, played++);
+    session.Frame();
+  };
+  const auto draw = [&] { renderer.DrawOffscreen(width, height); };
+
+  // Logic is timed apart from drawing and by this thread's own clock, so that a software renderer's threads and other
+  // programs do not count towards it.
   Samples logic, picture, drawCalls;
-  for (int frame = -kWarmUpFrames; frame < frames; ++frame) {
-    if (frame == 0) logic = picture = drawCalls = {};
-    // Logic is this thread's alone, so other programs need not count; a software renderer has threads of its own.
-    logic.Add(Measure(CLOCK_THREAD_CPUTIME_ID, [&] {
-      KeepBusy(env, frame + kWarmUpFrames);
-      session.Frame();
-    }));
-    picture.Add(Measure(CLOCK_MONOTONIC, [&] { renderer.DrawOffscreen(width, height); }));
+  for (int frame = 0; frame < frames; ++frame) logic.Add(Measure(CLOCK_THREAD_CPUTIME_ID, play));
+  draw();  // The first picture loads the scenery.
+  for (int frame = 0; frame < frames; ++frame) {
+    play();
+    picture.Add(Measure(CLOCK_MONOTONIC, draw));
     drawCalls.Add(renderer.lastDrawCalls());
   }
   if (!arguments.at("--picture").empty()) session.Screenshot(arguments.at("--picture"));
@@ -94,7 +100,7 @@ void Run(SessionOptions options, const Arguments& arguments, Report& report) {
 [[maybe_unused]] const bool kIsRegistered = Register({
     "bench",
     "Times the logic and the pictures of the busiest battle: four fighters, a rival, a full stand and spells",
-    {{"--frames", "How many to measure", "1800"},
+    {{"--frames", "How many to measure", "1500"},
      {"--area", "Whose arena, 1 to 5; the last has the largest crowd", "5"},
      {"--picture", "A file for the last picture"}},
     Run,
