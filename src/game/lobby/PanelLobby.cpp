@@ -21,6 +21,10 @@
 #include "game/state/ServerClock.h"
 #include "game/state/UserAreaStageData.h"
 #include "game/state/UserInfoData.h"
+#include "game/state/UserTotemDeckData.h"
+#include "game/totem/deck/LobbyTotemGroup.h"
+#include "game/totem/shaman/LobbyShaman.h"
+#include "game/totem/smith/LobbySmith.h"
 #include "game/ui/ModuleBlurPanel.h"
 
 namespace pomble {
@@ -86,6 +90,7 @@ void PanelLobby::UpdateInfo() {
 
   RefreshCoinBox();
   TotemBoxTime();
+  UpdateTotem();
   SetLobbyUI(ScenarioManager::curMainScenario(), false);
 
   if (CheckLevelupEvent() || CheckTutorials()) return;
@@ -95,6 +100,8 @@ void PanelLobby::UpdateInfo() {
   ScenarioManager::instance()->scenarioIndex = 0;
   CheckSummary();
 }
+
+void PanelLobby::UpdateTotem() { totemGroup->SetAllTotem(UserTotemDeckData::GetData(DeckType::Me)); }
 
 void PanelLobby::SetLobbyUI(int mainScenario, bool isOnlyBtn) {
   const auto step = static_cast<MainScenarioType>(mainScenario);

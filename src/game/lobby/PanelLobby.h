@@ -10,6 +10,9 @@ class LobbyCoinBox;
 class LobbyFollowerAds;
 class LobbyFollowerGroup;
 class LobbyHotspot;
+class LobbyShaman;
+class LobbySmith;
+class LobbyTotemGroup;
 
 /// The lobby's base panel: its buttons, and the things in the world that they stand for. Whenever it is uncovered it
 /// brings them up to date and sees to whatever waits for the player, such as a level-up or mail.
@@ -41,8 +44,12 @@ class PanelLobby : public SUIPanel {
 
   // The totem pole, the smith and the shaman.
   void TotemBoxTime();
+  /// Puts the saved deck on the pole.
+  void UpdateTotem();
 
-  Ref<Node> totemGroup, smith, shaman;
+  Ref<LobbyTotemGroup> totemGroup;
+  Ref<LobbySmith> smith;
+  Ref<LobbyShaman> shaman;
   Ref<LobbyHotspot> goBtnTotem, goBtnSmith, goBtnShaman;
 
   // The prayer room.

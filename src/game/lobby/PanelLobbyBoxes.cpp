@@ -12,32 +12,19 @@
 #include "game/net/APIConnecter.h"
 #include "game/state/ServerClock.h"
 #include "game/state/UserInfoData.h"
+#include "game/totem/smith/LobbySmith.h"
+#include "game/totem/smith/SmithJob.h"
 #include "game/ui/ModuleLoading.h"
 #include "game/ui/ModuleText.h"
 #include "game/ui/ResourceGainEffect.h"
-#include "model/rules/Prices.h"
 
 namespace pomble {
 namespace {
 
 constexpr int kTextBoxFinished = 185;
-constexpr int kTextHoursMinutes = 186;
-constexpr int kTextMinutesSeconds = 190;
-constexpr int kMinute = 60;
-constexpr int kHour = 3600;
 
 constexpr float kGainStartY = -150;
 constexpr float kGainEndY = -80;
-
-int TotemBoxSecondsLeft() {
-  return TotemBoxRemaining(DataManager::tables(), *UserInfoData::me(), ServerClock::Now()) -
-         SceneLobby::instance->touchCount;
-}
-
-std::string TimeLeftText(int seconds) {
-  if (seconds > kHour) return ModuleText::GetFormat(kTextHoursMinutes, seconds / kHour, seconds % kHour / kMinute);
-  return ModuleText::GetFormat(kTextMinutesSeconds, seconds / kMinute, seconds % kMinute);
-}
 
 }  // namespace
 
@@ -97,25 +84,30 @@ Routine PanelLobby::CoShowGain(int coins) {
 
 void PanelLobby::TotemBoxTime() {
   mBoxTime.Stop();
-  const bool hasJob = UserInfoData::me()->totalMat() != 0;
+  const bool hasJob = SmithJob::isWroking();
   const bool hasNews = IsPastTutorial() && (ScenarioManager::CheckEventCondition(SubScenarioType::SMITH_LEVELUP) ||
                                             ScenarioManager::CheckEventCondition(SubScenarioType::TOTEM_MULTI));
   goTotemTalkBox->SetActive(hasJob);
   goNotiSmith->SetActive(!hasJob && hasNews);
   if (hasJob) {
     mBoxTime = StartRoutine(BoxTimeProcess());
-  } else if (!hasNews) {
-    txtTotemBoxTime->SetText("");
+  } else {
+    smith->EndWork();
+    smith->SetSculptrueState(0);
   }
 }
 
 Routine PanelLobby::BoxTimeProcess() {
   txtTotemBoxTime->SetActive(true);
   txtTotemComplete->SetActive(false);
-  for (int left = TotemBoxSecondsLeft(); left >= 1; left = TotemBoxSecondsLeft()) {
-    txtTotemBoxTime->SetText(TimeLeftText(left));
+  if (SmithJob::remainingSeconds() >= 1) smith->StartWork();
+  for (int left = SmithJob::remainingSeconds(); left >= 1; left = SmithJob::remainingSeconds()) {
+    txtTotemBoxTime->SetText(SmithJob::TimeLeftText(left));
+    smith->SetSculptrueState(SmithJob::progress());
     co_await Seconds(1);
   }
+  smith->EndWork();
+  smith->SetSculptrueState(1);
   txtTotemBoxTime->SetActive(false);
   txtTotemComplete->SetActive(true);
   ModuleText::Set(txtTotemComplete, kTextBoxFinished);

@@ -15,6 +15,8 @@
 #include "game/lobby/SceneLobby.h"
 #include "game/net/APIConnecter.h"
 #include "game/net/Infra.h"
+#include "game/totem/shaman/LobbyShaman.h"
+#include "game/totem/smith/LobbySmith.h"
 #include "game/ui/ModuleBlurPanel.h"
 #include "game/ui/ModuleLoading.h"
 
@@ -54,6 +56,10 @@ void PanelLobby::BindButtons(Binder& bind) {
   goBtnCoinBox->onUp = {coinBox.get(), &LobbyCoinBox::ReleaseCoinbox};
 
   goBtnShaman->onClick = {this, &PanelLobby::OnClickShaman};
+  goBtnShaman->onDown = {shaman.get(), &LobbyShaman::PressShaman};
+  goBtnShaman->onUp = {shaman.get(), &LobbyShaman::ReleaseShaman};
+  goBtnSmith->onDown = {smith.get(), &LobbySmith::PressSmith};
+  goBtnSmith->onUp = {smith.get(), &LobbySmith::ReleaseSmith};
   goBtnSmith->onClick = {this, &PanelLobby::OnClickSmith};
   goBtnTotem->onClick = {this, &PanelLobby::OnClickManageTotem};
 
@@ -67,13 +73,20 @@ void PanelLobby::BindButtons(Binder& bind) {
   bind.Click("goAdsBtn", {this, &PanelLobby::OnClickAds});
 }
 
-void PanelLobby::OnClickShaman() { PlayClick(); }
+void PanelLobby::OnClickShaman() {
+  PlayClick();
+  SceneLobby::instance->ShowShamanDialog();
+}
 
-void PanelLobby::OnClickSmith() { PlayClick(); }
+void PanelLobby::OnClickSmith() {
+  PlayClick();
+  SceneLobby::instance->ShowSmithDialog();
+}
 
 void PanelLobby::OnClickManageTotem() {
   PlayClick();
   ScenarioManager::CheckEvent(SubScenarioType::TOTEM_SLOT);
+  SceneLobby::instance->ShowManageTotem();
 }
 
 void PanelLobby::OnClickShare() {

@@ -38,6 +38,7 @@ void SceneLobby::Bind(Binder& bind) {
   BIND(panelArea, dialogAreaInfo, dialogArenaInfo, dialogSelectMode, dialogArenaRole, dialogFighterInfo);
 
   // Totems, the smith and the shaman.
+  BindTotems(bind);
 
   // The store, offers and mail.
 

@@ -13,11 +13,16 @@ class DialogAreaInfo;
 class DialogArenaInfo;
 class DialogArenaRole;
 class DialogFighterInfo;
+class DialogGetTotem;
 class DialogInfo;
 class DialogLevelUp;
 class DialogSelectMode;
+class DialogManageTotem;
+class DialogShaman;
 class DialogSkillInfo;
+class DialogSmith;
 class FieldAltar;
+class LobbyShaman;
 class ModuleBlurPanel;
 class PanelArea;
 class PanelCameraHandle;
@@ -26,6 +31,7 @@ class PanelStatus;
 struct Data_Skill;
 struct UserAreaStageData;
 struct UserItemData;
+struct UserTotemData;
 struct ViewDataFighterCollectionInfo;
 
 /// The Lobby scene, and the way in to it for every screen: it holds the panels, opens the dialogs, guards the change of
@@ -75,6 +81,20 @@ class SceneLobby : public Component {
   Ref<DialogFighterInfo> dialogFighterInfo;
 
   // Totems, the smith and the shaman.
+  void ShowManageTotem();
+  void ShowSmithDialog();
+  void ShowShamanDialog();
+  /// Opens the shop at that miracle.
+  void ShowShamanDialogFocus(Shared<UserItemData> itemData);
+  /// Reveals new totems, behind a fade to black.
+  void ShowGetTotem(SharedList<UserTotemData> data);
+
+  Ref<DialogManageTotem> dialogManageTotem;
+  Ref<DialogSmith> dialogSmith;
+  Ref<DialogShaman> dialogShaman;
+  Ref<DialogGetTotem> dialogGetTotem;
+  /// The shaman who comes to the PvP field.
+  Ref<LobbyShaman> pvpShaman;
   /// The seconds that taps on the smith have taken off his job.
   int touchCount = 0;
 
@@ -99,6 +119,7 @@ class SceneLobby : public Component {
 
  private:
   void Bind(Binder& bind) override;
+  void BindTotems(Binder& bind);
   void OnCreate() override;
   void OnStart() override;
 

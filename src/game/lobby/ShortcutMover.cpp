@@ -32,11 +32,11 @@ void ShortcutMover::MoveInLobby(ShortcutType shortcut) {
   SceneLobby& lobby = *SceneLobby::instance;
   switch (shortcut) {
     case ShortcutType::Shaman:
-      return lobby.ChangeArea(FieldType::Altar);
+      return lobby.ChangeArea(FieldType::Altar, {&lobby, &SceneLobby::ShowShamanDialog});
     case ShortcutType::Totem:
-      return lobby.ChangeArea(FieldType::Altar);
+      return lobby.ChangeArea(FieldType::Altar, {&lobby, &SceneLobby::ShowManageTotem});
     case ShortcutType::Smith:
-      return lobby.ChangeArea(FieldType::Altar);
+      return lobby.ChangeArea(FieldType::Altar, {&lobby, &SceneLobby::ShowSmithDialog});
     case ShortcutType::PvP:
       return lobby.ChangeArea(FieldType::PvP);
     case ShortcutType::Store_Gem:

@@ -160,7 +160,7 @@ void DialogArenaInfo::Refill() { SetData(stage().AreaID, stage().StageID, mIsTie
 
 void DialogArenaInfo::ShowPlayerCard() {
   itemPlayerInfo->SetData(UserTotemDeckData::GetData(DeckType::Me), UserMiracleDeckData::GetData(DeckType::Me),
-                          {SceneLobby::instance.get(), &SceneLobby::ShowMiracleInfo});
+                          {SceneLobby::instance.get(), &SceneLobby::ShowShamanDialogFocus});
 }
 
 void DialogArenaInfo::ShowRivalCard() {
@@ -294,7 +294,8 @@ void DialogArenaInfo::CountDown() {
 
 void DialogArenaInfo::ShowRefreshPrice(int price) {
   txtRefreshPrice->SetText(Format("{0}", price));
-  imgRefreshBtn->color = ConfigData::GetButtonColor(UserInfoData::me()->Coin < price ? ButtonColor::Gray : ButtonColor::Blue);
+  imgRefreshBtn->color =
+      ConfigData::GetButtonColor(UserInfoData::me()->Coin < price ? ButtonColor::Gray : ButtonColor::Blue);
 }
 
 void DialogArenaInfo::OnClickRefresh() {
