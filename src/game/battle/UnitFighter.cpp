@@ -74,6 +74,7 @@ void UnitFighter::ResetAll() {
   rigid->SetVelocity({});
   Idle();
   data->ResetData();
+  colBody->SetEnabled(true);
   ShowMask(true);
 }
 

@@ -22,10 +22,13 @@ std::optional<float> UnitFighter::CostOf(UnitAction act) const {
 
 void UnitFighter::Act(UnitAction act, bool isForce) {
   if (act == UnitAction::Knock && Random::Value() > 0.5f) DropWeapon();
+  const auto isRuledOut = [this, act] { return !isAlive() && act != UnitAction::Knock; };
   const auto cost = CostOf(act);
-  if (!cost || (!isForce && (data->curStamina < *cost || isAirborne()))) return;
+  if (isRuledOut() || !cost || (!isForce && (data->curStamina < *cost || isAirborne()))) return;
   data->curStamina = std::max(0.0f, data->curStamina - *cost);
   CancelAct(true);
+  // Breaking off a skill can fell the fighter: a nut goes off in its hand.
+  if (isRuledOut()) return;
   data->curAction = act;
   StartAction(ActProcess(act));
 }
@@ -63,7 +66,7 @@ void UnitFighter::CancelAct(bool isIdle) {
   } else if (const auto action = FindAct(data->curAction); action && !isFree()) {
     action->Exit();
   }
-  colBody->SetEnabled(true);
+  colBody->SetEnabled(isAlive());
   if (isIdle) data->curAction = UnitAction::Idle;
   Halt();
 }

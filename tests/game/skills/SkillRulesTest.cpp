@@ -150,6 +150,22 @@ TEST_F(SkillRules, ANutKnockedFromTheHandBlowsUpItsThrowerOnce) {
   EXPECT_EQ(HpLost(me()), 1 + DamageOf(kBoomNut));
 }
 
+TEST_F(SkillRules, AThrowerFelledByItsOwnNutStaysDown) {
+  for (const bool isHit : {true, false}) {
+    StandAt({5, -5});
+    me().data->curHp = 10;
+    CastThrough(kBoomNut);
+    if (isHit) {
+      RoleManager::Attack(foe(), me(), AttackType::Far, 1, 0, false, true);
+    } else {
+      me().Act(UnitAction::Stiff, true);
+    }
+    ASSERT_FALSE(me().isAlive());
+    EXPECT_FALSE(SimulateUntil([] { return me().colBody->enabled(); }, 3));
+    EXPECT_EQ(me().anim->curMotion, UnitMotion::Down);
+  }
+}
+
 TEST_F(SkillRules, AHookDragsItsCatchCloseUnlessItIsBlocked) {
   for (const bool isBlocked : {false, true}) {
     StandAt({7});
