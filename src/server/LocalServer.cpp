@@ -93,4 +93,12 @@ int LocalServer::port() const { return impl_->port; }
 
 void LocalServer::MakeVeteran(std::int64_t uid) { impl_->game.Edit(uid, server::MakeVeteran); }
 
+void LocalServer::SetBalance(std::int64_t uid, RewardType currency, int amount) {
+  impl_->game.Edit(uid, [=](Player& player) {
+    const int held = player.user().GetUserDataByRewardType(currency);
+    if (amount < held) return player.Pay(currency, held - amount);
+    player.Give(currency, amount - held);
+  });
+}
+
 }  // namespace pomble::server

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "model/Enums.h"
 #include "server/ServerOptions.h"
 
 namespace pomble::server {
@@ -23,6 +24,8 @@ class LocalServer {
 
   /// Turns an existing account into a veteran. Its client sees that at its next login.
   void MakeVeteran(std::int64_t uid);
+  /// Sets how much of a currency an account holds. Its client sees that at its next login.
+  void SetBalance(std::int64_t uid, RewardType currency, int amount);
 
  private:
   struct Impl;

@@ -54,6 +54,7 @@ class Session {
   /// Runs frames until `isDone`, and answers whether that came within the time.
   bool RunUntil(const std::function<bool()>& isDone, float seconds);
   Engine& engine() { return *mEngine; }
+  server::LocalServer& server() { return mServer.value(); }
 
   // Points are in screen units. Each of these runs the frames it takes.
   void Press(Vec2 point);

@@ -5,8 +5,8 @@
 
 namespace pomble {
 
-/// Carries something under the finger, from being shown until exactly one drop. The attribute `areaList` names its
-/// drop areas.
+/// Carries something under the finger, from being shown until exactly one drop. Its drop areas are all those below
+/// its parent, in layout order.
 class DragCursor : public Component {
  public:
   bool isShow() const { return node().activeSelf(); }
@@ -14,7 +14,7 @@ class DragCursor : public Component {
   void Hide();
 
  protected:
-  void Bind(Binder& bind) override { BIND(areaList); }
+  void Bind(Binder&) override { areaList = node().parent()->GetAllInChildren<ItemCursorArea>(); }
   /// Appears at a world position and sets off after the pointer.
   void PickUp(Vec2 position);
   /// Gets the indices of the areas under the finger, in rising order.

@@ -41,7 +41,7 @@ POMBLE_COMPONENT(TotemDetails);
 
 void TotemDetails::Bind(Binder& bind) {
   BIND(tile, txtName, txtGrade, txtTotemLevel, txtAtkValue, txtHpValue, txtSetEffectTitle, txtSetEffectDesc);
-  BIND(rtSetEffectBox, rtSetEffectArrow, txtAbilityTitleList, txtAbilityValueList);
+  BIND(rtSetEffectBox, rtSetEffectArrow, goAbilities, txtAbilityTitleList, txtAbilityValueList);
   BIND_ATTRS(bShowSetDesc);
 }
 
@@ -82,6 +82,7 @@ void TotemDetails::ShowSet(const UserTotemData& totem) {
 }
 
 void TotemDetails::ShowAbilities(const UserTotemData& totem) {
+  goAbilities->SetActive(totem.AbilityType1 != 0 || totem.AbilityType2 != 0 || totem.AbilityType3 != 0);
   for (int index = 1; index <= std::ssize(txtAbilityTitleList); ++index) {
     const auto& title = txtAbilityTitleList[index - 1];
     const auto& value = txtAbilityValueList.at(index - 1);

@@ -26,7 +26,7 @@ class TotemDetails : public Component {
 
   Ref<TotemTile> tile;
   Ref<Text> txtName, txtGrade, txtTotemLevel, txtAtkValue, txtHpValue, txtSetEffectTitle, txtSetEffectDesc;
-  Ref<Node> rtSetEffectBox, rtSetEffectArrow;
+  Ref<Node> rtSetEffectBox, rtSetEffectArrow, goAbilities;
   std::vector<Ref<Text>> txtAbilityTitleList, txtAbilityValueList;
 };
 

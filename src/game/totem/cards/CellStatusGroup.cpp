@@ -3,6 +3,7 @@
 #include "game/core/SoundManager.h"
 #include "game/data/ConfigData.h"
 #include "game/data/Data_TotemSet.h"
+#include "game/totem/Feedback.h"
 #include "game/totem/cards/StatusText.h"
 #include "game/ui/ModuleText.h"
 
@@ -38,13 +39,14 @@ void CellStatusGroup::SetData(const InDataStatus::List& data, StatusCategory cat
   for (size_t row = 0; row < mStatusCount; ++row) {
     txtStatusValues[row]->SetText("");
     if (data.empty()) {
+      txtStatusTitles[row]->outline = kClear;
       txtStatusTitles[row]->SetText(Format("<color=#0000003C>{0}</color>", ModuleText::Get(kTextNoSet)));
       continue;
     }
     const auto set = Data_TotemSet::GetData(data[row].TotemCategory, data[row].TotemGrade);
     mTotemSetList.push_back(set);
     ModuleText::Set(txtStatusTitles[row], set->Name);
-    txtStatusTitles[row]->color = ConfigData::GetTotemGradeColor(set->Grade);
+    Feedback::SetInk(txtStatusTitles[row], ConfigData::GetTotemGradeColor(set->Grade));
   }
   UpdateInfo();
 }

@@ -5,13 +5,17 @@
 #include "game/lobby/PanelStatus.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/net/APIConnecter.h"
+#include "game/net/Infra.h"
 #include "game/totem/Feedback.h"
 #include "game/totem/smith/ItemGetTotem.h"
 #include "game/ui/ModuleLoading.h"
 #include "game/ui/ModuleSceneLoading.h"
+#include "game/ui/ModuleText.h"
 
 namespace pomble {
 namespace {
+
+constexpr int kTextShareTitle = 582;
 
 constexpr float kFadeTime = 0.3f;
 constexpr float kDealTime = 0.4f;
@@ -110,6 +114,7 @@ Routine DialogGetTotem::Leave() {
 }
 
 void DialogGetTotem::OnClickShare() {
+  Infra::Share(ModuleText::Get(kTextShareTitle), true);
   Feedback::Sound(SFXType::UIBtn);
   APIConnecter::ReportShare(ShareType::Gatcha, WhileBusyThen(nullptr));
 }
