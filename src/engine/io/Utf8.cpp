@@ -35,6 +35,12 @@ int Utf16Length(std::string_view text) {
   return length;
 }
 
+std::string ToUpper(std::string_view text) {
+  std::u32string points = CodePoints(text);
+  for (char32_t& point : points) point = g_unichar_toupper(point);
+  return Encode(points);
+}
+
 bool IsLetterOrDigit(char32_t codePoint) { return g_unichar_isalpha(codePoint) || g_unichar_isdigit(codePoint); }
 
 }  // namespace pomble::Utf8

@@ -7,6 +7,7 @@
 #include "engine/io/Device.h"
 #include "game/core/DialogScenario.h"
 #include "game/core/ScenarioManager.h"
+#include "game/net/AdsManager.h"
 #include "game/state/UserItemData.h"
 #include "game/ui/DialogCommon.h"
 #include "game/ui/ModuleLoading.h"
@@ -87,6 +88,7 @@ void GameManager::Init() {
   DialogScenario::isShow = false;
   ScenarioManager::ResetProgressCache();
   ModuleText::Init();
+  node().GetInChildren<AdsManager>()->Init();
   CheckQuality();
 }
 

@@ -10,6 +10,7 @@
 #include "game/lobby/PanelStatus.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/net/APIConnecter.h"
+#include "game/net/ToggleContentData.h"
 #include "game/state/ServerClock.h"
 #include "game/state/UserInfoData.h"
 #include "game/totem/smith/LobbySmith.h"
@@ -48,7 +49,10 @@ void PanelLobby::UpdateCoinBox() {
 bool PanelLobby::GetCoinBox() {
   const double seconds = SecondsBetween(UserInfoData::me()->LastGetCoinDate, ServerClock::Now());
   if (seconds <= Data_Config::GetData(ConfigType::COIN_DURATION) || LobbyCoinBox::earnedCoins() <= 0) return false;
-  CallGetCoin();
+  const bool isBoostable = LobbyCoinBox::earnedCoins() >= LobbyCoinBox::capacity() &&
+                           ToggleContentData::GetData(ContentType::Ads) &&
+                           ScenarioManager::IsComplete(SubScenarioType::ADS_1);
+  isBoostable ? SceneLobby::instance->ShowAdsDialog(AdsType::CoinBox) : CallGetCoin();
   return true;
 }
 

@@ -97,15 +97,23 @@ void PanelLobby::OnClickShare() {
 
 void PanelLobby::OnClickSetting() { PlayClick(); }
 
-void PanelLobby::OnClickShop() { PlayClick(); }
+void PanelLobby::OnClickShop() {
+  PlayClick();
+  IsDailyTicket() ? SceneLobby::instance->ShowStore(StoreCategory::Material) : SceneLobby::instance->ShowStore();
+}
 
 void PanelLobby::OnClickUpgradeCoinBox() {
   PlayClick();
   if (GetCoinBox()) return;
   ScenarioManager::CheckEvent(SubScenarioType::COINBOX);
+  SceneLobby::instance->ShowUpgradeCoinBox();
 }
 
-void PanelLobby::OnClickAds() { PlayClick(); }
+void PanelLobby::OnClickAds() {
+  PlayClick();
+  const Action<> offer = Guarded([] { SceneLobby::instance->ShowAdsDialog(AdsType::Gem); });
+  if (!ScenarioManager::CheckEvent(SubScenarioType::ADS_0, offer)) offer();
+}
 
 void PanelLobby::OnClickQuest() {
   if (!IsPastTutorial()) return;

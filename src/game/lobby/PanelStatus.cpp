@@ -3,6 +3,7 @@
 #include "game/core/ScenarioManager.h"
 #include "game/core/SoundManager.h"
 #include "game/lobby/LobbyUnlocks.h"
+#include "game/lobby/SceneLobby.h"
 #include "game/state/UserInfoData.h"
 #include "game/ui/DialogInfo.h"
 #include "game/ui/ModuleText.h"
@@ -57,9 +58,11 @@ void PanelStatus::ShowResourceGroup(float time) {
   if (ScenarioManager::IsComplete(MainScenarioType::TUTO_TIERUP_4) && Show(mMaterials, time)) SetResource(false);
 }
 
-void PanelStatus::OnClickCurrency(RewardType) {
+void PanelStatus::OnClickCurrency(RewardType type) {
   if (SUIPanel::ignoreBackPress) return;
   SoundManager::instance()->PlaySFX(SFXType::UIBtn);
+  if (!IsPastTutorial() || !mIsEnableLink) return;
+  SceneLobby::instance->ShowStore(type == RewardType::Coin ? StoreCategory::Coin : StoreCategory::Gem);
 }
 
 void PanelStatus::OnClickProfile() { SoundManager::instance()->PlaySFX(SFXType::UIBtn); }

@@ -41,6 +41,7 @@ void SceneLobby::Bind(Binder& bind) {
   BindTotems(bind);
 
   // The store, offers and mail.
+  BindStore(bind);
 
   // Settings and the account.
 
@@ -71,6 +72,7 @@ void SceneLobby::OnStart() {
   panelLobby->Show();
   panelStatus->UpdateInfo(false);
   altar->UpdateInfo();
+  StartStore();
 
   SetFieldTitle(FieldType::Altar);
   SoundManager::instance()->PlayBGM(BGMType::Home, FadeType::Cross, 1);

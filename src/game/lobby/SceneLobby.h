@@ -5,22 +5,30 @@
 #include "engine/Prelude.h"
 #include "game/core/GameTypes.h"
 #include "game/core/ScenarioTypes.h"
+#include "model/Enums.h"
 #include "model/Shared.h"
+#include "model/protocol/ProtocolEnums.h"
 
 namespace pomble {
 
+class DialogAds;
 class DialogAreaInfo;
 class DialogArenaInfo;
 class DialogArenaRole;
 class DialogFighterInfo;
 class DialogGetTotem;
 class DialogInfo;
+class DialogInputCoupon;
+class DialogInputName;
 class DialogLevelUp;
-class DialogSelectMode;
 class DialogManageTotem;
+class DialogSelectMode;
 class DialogShaman;
 class DialogSkillInfo;
 class DialogSmith;
+class DialogStatusInfo;
+class DialogStore;
+class DialogUpgradeCoinBox;
 class FieldAltar;
 class LobbyShaman;
 class ModuleBlurPanel;
@@ -28,6 +36,7 @@ class PanelArea;
 class PanelCameraHandle;
 class PanelLobby;
 class PanelStatus;
+struct Data_Goods;
 struct Data_Skill;
 struct UserAreaStageData;
 struct UserItemData;
@@ -99,6 +108,25 @@ class SceneLobby : public Component {
   int touchCount = 0;
 
   // The store, offers and mail.
+  void ShowStore();
+  void ShowStore(StoreCategory category);
+  /// The receipt for bought goods, or for a single reward.
+  void ShowGoodsInfo(const Shared<Data_Goods>& goods);
+  void ShowGoodsInfo(RewardType type, int count);
+  void ShowStatusInfo(int titleID, int descID);
+  void ShowStatusInfo(std::string title, std::string desc);
+  void ShowAdsDialog(AdsType type);
+  void ShowUpgradeCoinBox();
+  /// `titleID` is a text key, or 0 for that of a rename.
+  void ShowInputName(Action<> callback, int titleID);
+  void ShowInputCoupon();
+
+  Ref<DialogStore> dialogStore;
+  Ref<DialogStatusInfo> dialogStatusInfo;
+  Ref<DialogAds> dialogAds;
+  Ref<DialogUpgradeCoinBox> dialogUpgradeCoinBox;
+  Ref<DialogInputName> dialogInputName;
+  Ref<DialogInputCoupon> dialogInputCoupon;
 
   // Settings and the account.
 
@@ -122,6 +150,10 @@ class SceneLobby : public Component {
   void BindTotems(Binder& bind);
   void OnCreate() override;
   void OnStart() override;
+
+  void BindStore(Binder& bind);
+  void StartStore();
+  void ShowBuyGoodsResult(bool isSuccess, std::string productID);
 
   bool AllowsField(FieldType type);
   void OnChangeFieldEvent(FieldType type);

@@ -40,8 +40,9 @@ void ShortcutMover::MoveInLobby(ShortcutType shortcut) {
     case ShortcutType::PvP:
       return lobby.ChangeArea(FieldType::PvP);
     case ShortcutType::Store_Gem:
+      return lobby.ChangeArea(FieldType::Altar, Unowned([] { SceneLobby::instance->ShowStore(StoreCategory::Gem); }));
     case ShortcutType::Store_Coin:
-      return lobby.ChangeArea(FieldType::Altar);
+      return lobby.ChangeArea(FieldType::Altar, Unowned([] { SceneLobby::instance->ShowStore(StoreCategory::Coin); }));
     case ShortcutType::PresetArea:
       return lobby.ChangeArea(GameManager::lastPlayArea);
     case ShortcutType::Area1:

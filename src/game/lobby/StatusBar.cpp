@@ -84,9 +84,11 @@ Tween StatusBar::Slide(const Group& group, float time) {
   return Tween::Fade(group.fade, group.isShown ? 1 : 0, time).SetEase(Ease::OutCubic);
 }
 
+void StatusBar::CountUp(RewardType type) { mCounters.at(type)->UpdateInfo(Balance(type)); }
+
 void StatusBar::PlayEffect(RewardType type) {
   if (!mCounters.contains(type)) return;
-  mCounters.at(type)->UpdateInfo(Balance(type));
+  CountUp(type);
   mCounters.at(type)->PlayEffect();
 }
 

@@ -26,7 +26,9 @@ class StatusBar : public Component {
   bool isShowProfile() const { return mProfile.isShown; }
   bool isShowCoin() const { return mCoins.isShown; }
 
-  /// Lets that currency's counter catch up, with a sparkle.
+  /// Lets that currency's counter catch up.
+  void CountUp(RewardType type);
+  /// The same with a sparkle; does nothing for a kind that has no counter.
   void PlayEffect(RewardType type);
   /// Where flying rewards go, in the world; zero for a kind that has no counter.
   Vec2 GetRewardPosition(RewardType type) const;

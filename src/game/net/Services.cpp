@@ -2,6 +2,7 @@
 
 #include "game/core/ServerHooks.h"
 #include "game/net/APIConnecter.h"
+#include "game/net/LocalSheets.h"
 #include "game/net/LoginManager.h"
 #include "game/net/NetworkConfig.h"
 #include "game/net/QBP.h"
@@ -15,6 +16,8 @@ void StartServices(const std::string& serverUrl) {
   node->Add<QBP>();
   node->Add<APIConnecter>();
   node->Add<LoginManager>();
+  QBP::Instance->sdk().screens.purchase = &LocalPurchaseSheet::Present;
+  QBP::Instance->sdk().screens.rewardedAd = &LocalAdCard::Present;
 
   ServerHooks::saveMainScenario = [](int index) { APIConnecter::SaveMainScenario(index, nullptr); };
   ServerHooks::saveSubScenario = [](int flags) { APIConnecter::SaveSubScenario(flags, nullptr); };

@@ -168,7 +168,7 @@ void ItemTotemStatus::OnClickSetEffect() {
 void ItemTotemStatus::OnClickSetEffectInfo() {
   Feedback::Sound(SFXType::Touch);
   if (const auto set = Data_TotemSet::GetData(mTotem->totemData()->Category, mTotem->totemData()->Grade)) {
-    SceneLobby::instance->ShowInfo(ModuleText::Get(set->Name), ModuleText::Get(set->Desc));
+    SceneLobby::instance->ShowStatusInfo(set->Name, set->Desc);
   }
 }
 
