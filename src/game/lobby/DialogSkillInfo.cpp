@@ -1,12 +1,11 @@
 #include "game/lobby/DialogSkillInfo.h"
 
-#include <set>
-
 #include "game/core/ResourceCommon.h"
 #include "game/core/ScenarioManager.h"
 #include "game/data/Data_Skill.h"
 #include "game/lobby/PanelStatus.h"
 #include "game/state/UserItemData.h"
+#include "game/totem/shaman/MiracleText.h"
 #include "game/ui/ModuleText.h"
 
 namespace pomble {
@@ -20,23 +19,9 @@ constexpr float kFrameHeight = 322;
 constexpr int kStepAwaitingOpen = 2;
 constexpr int kStepAwaitingClose = 4;
 
-/// The items whose first or second value is a fraction, told as a percentage.
-const std::set<int> kPercentValue1{12, 23, 24, 25, 26};
-const std::set<int> kPercentValue2{15, 16};
-
 void AdvanceTutorialFrom(int step) {
   int& index = ScenarioManager::instance()->scenarioIndex;
   if (index == step) ++index;
-}
-
-std::string DescriptionOf(const Data_Item& item, const Data_ItemLevel& level) {
-  const auto told = [&item](float value, const std::set<int>& percentItems) {
-    // Rounded, so that a float's last digits do not show.
-    const double number = std::abs(value) * (percentItems.contains(item.ItemID) ? 100.0 : 1.0);
-    return static_cast<float>(std::round(number * 1000) / 1000);
-  };
-  return ModuleText::GetFormat(item.Desc, told(level.Value1, kPercentValue1), level.Duration1,
-                               told(level.Value2, kPercentValue2), level.Duration2);
 }
 
 }  // namespace
@@ -68,7 +53,7 @@ void DialogSkillInfo::SetData(const UserItemData& item) {
   txtLevel->SetText(Format("LV.{0:D}", item.Level));
   txtCooltime->SetText(
       Format("{0} {1}", ModuleText::Get(kTextCooldown), ModuleText::GetFormat(kTextSeconds, level->CoolTime)));
-  SetBody(DescriptionOf(*data, *level), true);
+  SetBody(MiracleText(*level, *level).Describe(data->Desc), true);
 }
 
 void DialogSkillInfo::SetBody(std::string desc, bool isMiracle) {

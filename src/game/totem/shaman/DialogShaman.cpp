@@ -100,6 +100,8 @@ void DialogShaman::UpdateItemInfo() {
 }
 
 void DialogShaman::ChangeFilter(ItemCategory category, const Shared<Data_Item>& target) {
+  txtTitle->SetText(ModuleText::GetMiracleType(category));
+  imgCategory->sprite = ResourceLobby::GetItemCategorySprite(category);
   if (category != ItemCategory::Weapon && !IsPastTutorial()) return InsistOnWeapons();
 
   SharedList<Data_Item> rows = Data_Item::GetItemList(category);
@@ -111,8 +113,6 @@ void DialogShaman::ChangeFilter(ItemCategory category, const Shared<Data_Item>& 
     scrollShop->SetData(std::move(rows));
     scrollShop->Move(0);
   }
-  txtTitle->SetText(ModuleText::GetMiracleType(category));
-  imgCategory->sprite = ResourceLobby::GetItemCategorySprite(category);
   UpdateItemInfo();
 }
 

@@ -12,23 +12,23 @@ constexpr int kTextSeconds = 197;
 float Value1Factor(int itemID) { return itemID == 12 || (itemID >= 23 && itemID <= 26) ? 100 : 1; }
 float Value2Factor(int itemID) { return itemID == 15 || itemID == 16 ? 100 : 1; }
 
+/// The tables have few decimals; this drops the error that a sum or product of floats adds to them.
+float Tidy(float number) { return std::round(number * 1000) / 1000; }
+
 std::string Change(float difference) {
   return Format(difference > 0 ? "<color=#ccff55>(+{0})</color>" : "<color=#ccff55>({0})</color>", difference);
 }
 
 /// A value that harms is stored negative but shown without its sign, so it too grows with its level.
 std::string ValueText(float shown, float next, float factor) {
-  const std::string text = Format("{0}", std::abs(shown * factor));
+  const std::string text = Format("{0}", Tidy(std::abs(shown * factor)));
   if (next == shown) return text;
   const int difference = RoundToInt(factor * next - factor * shown);
   return text + Change(static_cast<float>(shown < 0 ? -difference : difference));
 }
 
-/// Times have few decimals; this drops the error that subtracting two floats adds to them.
-float TimeDifference(float shown, float next) { return std::round((next - shown) * 1000) / 1000; }
-
 std::string DurationText(float shown, float next) {
-  return Format("{0}", shown) + (next == shown ? "" : Change(TimeDifference(shown, next)));
+  return Format("{0}", shown) + (next == shown ? "" : Change(Tidy(next - shown)));
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ MiracleText::MiracleText(const ItemLevelRow& shown, const ItemLevelRow& next)
               ValueText(shown.Value2, next.Value2, Value2Factor(shown.ItemID)),
               DurationText(shown.Duration2, next.Duration2)},
       cooltime(ModuleText::GetFormat(kTextSeconds, shown.CoolTime)) {
-  if (next.CoolTime != shown.CoolTime) cooltime += " " + Change(TimeDifference(shown.CoolTime, next.CoolTime));
+  if (next.CoolTime != shown.CoolTime) cooltime += " " + Change(Tidy(next.CoolTime - shown.CoolTime));
 }
 
 std::string MiracleText::Describe(int descKey) const {
