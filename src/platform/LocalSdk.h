@@ -43,6 +43,7 @@ class LocalSdk {
 
   /// Decides how calls of a method such as "googleLogin" or "buy" end from now on; Success is the normal way.
   void SetOutcome(const std::string& method, SdkOutcome outcome);
+  const SdkState& state() const { return mState; }
   /// Makes the bridge wait for the SDK's thread each frame, so that an answer always comes in the same frame of a
   /// scripted run.
   static inline std::atomic<bool> isLockstep = false;

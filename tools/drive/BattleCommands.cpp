@@ -56,7 +56,18 @@ void DecideRound(Player& player, Words words) {
   }
 }
 
+/// Lets a script aim at fighters, who would otherwise be elsewhere by the time a spell strikes.
+void CalmFighters(Player&, Words) {
+  if (!IngameEnv::instance) throw Failure("no round is being fought");
+  for (const auto& fighter : IngameEnv::instance->unitList) {
+    fighter->data->isPlayAI = false;
+    fighter->CancelAct(true);
+    fighter->Idle();
+  }
+}
+
 [[maybe_unused]] const bool kTaught[] = {
+    Player::Teach("calm-fighters", "", CalmFighters),
     Player::Teach("battle", "AREA STAGE", EnterBattle),
     Player::Teach("decide-round", "win|lose", DecideRound),
 };

@@ -63,7 +63,8 @@ Routine ActAttackBow::Act() {
   fighter->anim->ChangeMotion(UnitMotion::Attack_Bow);
   co_await fighter->WaitForHitFrame();
   const auto bow = fighter->IsDefaultWeapon() ? nullptr : fighter->weapon->data;
-  ResourceIngame::Get<ThrowItem>()->Throw(WeaponType::Bow, *fighter, ThrowItem::AimOf(*fighter), AttackPowerOf(*fighter), bow);
+  ResourceIngame::Get<ThrowItem>()->Throw(WeaponType::Bow, *fighter, ThrowItem::AimOf(*fighter),
+                                          AttackPowerOf(*fighter), bow);
   fighter->UseWeapon();
   co_await fighter->WaitForMotion();
   Close();
@@ -119,8 +120,12 @@ Routine ActChargeAttack::Act() {
     speed = Clamp(speed + direction * Time::delta() * kChargeAcceleration, -1.0f, 1.0f);
     fighter->data->curSpeed = speed;
     co_await NextFrame();
-    if (const auto targets = fighter->weapon->GetTargets(*fighter); !targets.empty()) co_return Ram(*targets.front(), dmg);
-    if (frame % kChargeFramesPerDust == 0) EffectManager::ShowEffect(EffectType::Dirt, fighter->footPosition(), {1.5f, 1.5f});
+    if (const auto targets = fighter->weapon->GetTargets(*fighter); !targets.empty())
+      co_return Ram(*targets.front(), dmg);
+    // A paused battle still has frames, which must not heap up dust.
+    if (Time::delta() > 0 && frame % kChargeFramesPerDust == 0) {
+      EffectManager::ShowEffect(EffectType::Dirt, fighter->footPosition(), {1.5f, 1.5f});
+    }
   }
 }
 

@@ -1,10 +1,12 @@
 #include "game/battle/ResourceIngame.h"
 
+#include "game/arena/CrowdTalkBox.h"
 #include "game/arena/Effect_BrokenWeapon.h"
 #include "game/arena/ItemFighterHP.h"
 #include "game/arena/ItemTalkbox.h"
 #include "game/battle/ThrowItem.h"
 #include "game/battle/UnitItem.h"
+#include "game/data/Data_Item.h"
 #include "game/skills/SpellBase.h"
 #include "game/skills/StraightShot.h"
 #include "game/skills/UnitBoomnut.h"
@@ -13,14 +15,16 @@
 #include "game/skills/UnitNeedlehorn.h"
 #include "game/skills/UnitSwordWind.h"
 #include "game/skills/UnitThunderbolt.h"
-#include "game/data/Data_Item.h"
 
 namespace pomble {
 namespace {
 
 constexpr int kItemCopies = 5;
 
-constexpr std::string_view kProjectiles[] = {UnitSwordWind::kPrefab, UnitFireball::kPrefab, UnitNeedlehorn::kPrefab, UnitBoomnut::kPrefab, UnitFireSpirit::kPrefab, UnitHook::kPrefab, UnitThunderbolt::kPrefab, UnitPowerShot::kPrefab, UnitMagicMissile::kPrefab, UnitLightningBall::kPrefab, UnitFrostBall::kPrefab, UnitFireArrow::kPrefab};
+constexpr std::string_view kProjectiles[] = {
+    UnitSwordWind::kPrefab,    UnitFireball::kPrefab,      UnitNeedlehorn::kPrefab,  UnitBoomnut::kPrefab,
+    UnitFireSpirit::kPrefab,   UnitHook::kPrefab,          UnitThunderbolt::kPrefab, UnitPowerShot::kPrefab,
+    UnitMagicMissile::kPrefab, UnitLightningBall::kPrefab, UnitFrostBall::kPrefab,   UnitFireArrow::kPrefab};
 
 }  // namespace
 
@@ -40,6 +44,7 @@ void ResourceIngame::Load() {
   Pool(ItemFighterHP::kPrefab, kItemCopies);
   Pool(ItemTalkbox::kPrefab, kItemCopies);
   Pool(Effect_BrokenWeapon::kPrefab, kItemCopies);
+  Pool(CrowdTalkBox::kPrefab);
 }
 
 VestaObjectPool<Component>& ResourceIngame::Pool(std::string_view prefab, int count) {

@@ -1,6 +1,7 @@
 // Components that only the layouts of effects use.
 
 #include "engine/Prelude.h"
+#include "game/battle/EffectItem.h"
 #include "game/battle/UnitFighter.h"
 
 namespace pomble {
@@ -27,6 +28,46 @@ class WornOrLoose : public Component {
   Ref<Node> loose;
 };
 
+/// For the mark that several blessings share: each has a look of its own, which appears once the wearer holds that buff
+/// and stays until the mark is gone.
+class BlessingLooks : public Component {
+  struct Look {
+    BuffType buff;
+    std::string_view name;
+    Ref<Node> node;
+  };
+
+  void Bind(Binder& bind) override {
+    bind.Self(mMark);
+    for (Look& look : mLooks) bind.Field(look.name, look.node);
+  }
+
+  void OnEnable() override {
+    mWearer = node().GetInParent<UnitFighter>();
+    for (const Look& look : mLooks) look.node->SetActive(IsHeld(look.buff));
+  }
+
+  void Update() override {
+    for (const Look& look : mLooks) {
+      if (IsHeld(look.buff)) look.node->SetActive(true);
+    }
+  }
+
+  /// A buff of the same type may be a curse that wears no mark.
+  bool IsHeld(BuffType type) const {
+    const auto buff = mWearer ? mWearer->data->GetBuff(type) : nullptr;
+    return buff && buff->data->effectType() == mMark->effectType;
+  }
+
+  std::array<Look, 4> mLooks{{{BuffType::AtkPower, "strength"},
+                              {BuffType::InfinityStamina, "endurance"},
+                              {BuffType::AtkRate, "haste"},
+                              {BuffType::StaminaSteal, "theft"}}};
+  Ref<EffectItem> mMark;
+  Ref<UnitFighter> mWearer;
+};
+
+POMBLE_COMPONENT(BlessingLooks);
 POMBLE_COMPONENT(Unmirrored);
 POMBLE_COMPONENT(WornOrLoose);
 

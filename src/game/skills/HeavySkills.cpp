@@ -134,7 +134,7 @@ Routine SkillCharge::Excute() {
     fighter->data->curSpeed = speed;
     co_await NextFrame();
     if (Ram(dmg) || fighter->position().x * dir > ConfigData::STAGE_ENDPOINT) break;
-    if (frame % kFramesPerDust == 0) KickUpDust();
+    if (Time::delta() > 0 && frame % kFramesPerDust == 0) KickUpDust();
   }
 
   Sound(SFXType::Smash);

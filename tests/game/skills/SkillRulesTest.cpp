@@ -190,6 +190,32 @@ TEST_F(SkillRules, AHookThatTimedOutInTheHandIsNotThrown) {
   EXPECT_TRUE(IsAtRest(me()));
 }
 
+TEST_F(SkillRules, APauseHeapsUpNoDust) {
+  for (const int skillID : {kSwordWind, kCharge}) {
+    StandAt({7});
+    CastThrough(skillID);
+    ASSERT_TRUE(SimulateUntil([] { return me().data->curSpeed != 0 || !env().projectileList.empty(); }));
+    env().Pause();
+    Frames(2);
+    const size_t before = Showing<EffectItem>().size();
+    Frames(60);
+    EXPECT_EQ(Showing<EffectItem>().size(), before) << skillID;
+    env().Resume();
+  }
+}
+
+TEST_F(SkillRules, BlessingsThatShareAMarkShowOnlyTheirOwnLook) {
+  const std::map<int, std::string> kLooks{{18, "endurance"}, {19, "haste"}, {32, "theft"}, {36, "strength"}};
+  StandAt({5});
+  for (const auto& [skillID, own] : kLooks) {
+    Cast(skillID);
+    ASSERT_TRUE(Finish(me()));
+    const auto mark = me().effectDic.at(EffectType::IncreaseAtk);
+    for (const auto& look : mark->node().children()) EXPECT_EQ(look->isActive(), look->name() == own) << look->name();
+    ASSERT_TRUE(Settle());
+  }
+}
+
 TEST_F(SkillRules, ASummonThatHasLeftIsNotFired) {
   StandAt({5});
   Data_Skill::GetData(kThunderbolt)->CastingTime = 5;
