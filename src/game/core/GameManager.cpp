@@ -8,6 +8,7 @@
 #include "game/core/DialogScenario.h"
 #include "game/core/ScenarioManager.h"
 #include "game/net/AdsManager.h"
+#include "game/quest/QuestDataResetter.h"
 #include "game/state/UserItemData.h"
 #include "game/ui/DialogCommon.h"
 #include "game/ui/ModuleLoading.h"
@@ -89,6 +90,7 @@ void GameManager::Init() {
   ScenarioManager::ResetProgressCache();
   ModuleText::Init();
   node().GetInChildren<AdsManager>()->Init();
+  node().Add<QuestDataResetter>();
   CheckQuality();
 }
 

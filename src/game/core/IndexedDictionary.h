@@ -13,6 +13,7 @@ namespace pomble {
 template <class T>
 class IndexedDictionary {
  public:
+  IndexedDictionary() = default;
   IndexedDictionary(const std::vector<std::pair<int, T>>& entries) {
     for (const auto& [index, value] : entries) mValues[index] = value;
   }

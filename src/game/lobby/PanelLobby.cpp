@@ -18,6 +18,7 @@
 #include "game/net/DialogAccountLink.h"
 #include "game/net/LoginManager.h"
 #include "game/net/ToggleContentData.h"
+#include "game/quest/LobbyPrayRoom.h"
 #include "game/state/ServerClock.h"
 #include "game/state/UserAreaStageData.h"
 #include "game/state/UserInfoData.h"
@@ -92,6 +93,7 @@ void PanelLobby::UpdateInfo() {
   TotemBoxTime();
   UpdateTotem();
   SetLobbyUI(ScenarioManager::curMainScenario(), false);
+  UpdatePrayRoom(ScenarioManager::IsComplete(SubScenarioType::QUEST));
 
   if (CheckLevelupEvent() || CheckTutorials()) return;
   UpdateMarks();
@@ -123,6 +125,8 @@ void PanelLobby::SetLobbyUI(int mainScenario, bool isOnlyBtn) {
   goBtnCoinBox->SetActive(hasAll);
   for (const auto& button : {goBtnPlay, goBtnGroup, goBtnPvPFrame}) button->SetActive(hasAll);
 }
+
+void PanelLobby::UpdatePrayRoom(bool isActive) { isActive ? prayRoom->SetAsOpen() : prayRoom->SetAsBlocked(); }
 
 bool PanelLobby::IsDailyTicket() {
   return WholeSecondsBetween(ServerClock::Now(), UserInfoData::me()->DailyTicketDate) <= 0 &&

@@ -10,6 +10,7 @@ class LobbyCoinBox;
 class LobbyFollowerAds;
 class LobbyFollowerGroup;
 class LobbyHotspot;
+class LobbyPrayRoom;
 class LobbyShaman;
 class LobbySmith;
 class LobbyTotemGroup;
@@ -53,7 +54,9 @@ class PanelLobby : public SUIPanel {
   Ref<LobbyHotspot> goBtnTotem, goBtnSmith, goBtnShaman;
 
   // The prayer room.
-  Ref<Node> prayRoom;
+  void UpdatePrayRoom(bool isActive);
+
+  Ref<LobbyPrayRoom> prayRoom;
   Ref<LobbyHotspot> goBtnQuest;
 
   // The gate to the Guardian League.

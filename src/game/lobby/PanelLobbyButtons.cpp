@@ -15,6 +15,7 @@
 #include "game/lobby/SceneLobby.h"
 #include "game/net/APIConnecter.h"
 #include "game/net/Infra.h"
+#include "game/quest/LobbyPrayRoom.h"
 #include "game/totem/shaman/LobbyShaman.h"
 #include "game/totem/smith/LobbySmith.h"
 #include "game/ui/ModuleBlurPanel.h"
@@ -64,6 +65,8 @@ void PanelLobby::BindButtons(Binder& bind) {
   goBtnTotem->onClick = {this, &PanelLobby::OnClickManageTotem};
 
   goBtnQuest->onClick = {this, &PanelLobby::OnClickQuest};
+  goBtnQuest->onDown = {prayRoom.get(), &LobbyPrayRoom::OnTouchDown};
+  goBtnQuest->onUp = {prayRoom.get(), &LobbyPrayRoom::OnTouchUp};
 
   goBtnPvP->onClick = {this, &PanelLobby::OnClickPvP};
 
@@ -151,7 +154,8 @@ Routine PanelLobby::MoveToContentRoutine(SceneType scene) {
     sound.PlayBGM(BGMType::Quest, FadeType::OutIn, 4);
   } else {
     sound.StopBgm(FadeType::OutIn, 2);
-    DiveCameraInto(prayRoom->position());
+    prayRoom->ShowAppearEffect();
+    DiveCameraInto(prayRoom->DoorTransform().position());
   }
   co_await Seconds(2);
 
