@@ -13,6 +13,6 @@ find_package(pugixml REQUIRED)
 find_package(spdlog REQUIRED)
 find_library(SQLITECPP_LIBRARY SQLiteCpp REQUIRED)
 
-foreach(package IN ITEMS cpp-httplib epoxy libcurl liblz4 librsvg-2.0 openal pangocairo sdl2 sndfile sqlite3 stb)
+foreach(package IN ITEMS cpp-httplib epoxy libcurl liblz4 librsvg-2.0 libwebpmux libwebp openal pangocairo sdl2 sndfile sqlite3 stb)
   pkg_check_modules(${package} REQUIRED IMPORTED_TARGET ${package})
 endforeach()

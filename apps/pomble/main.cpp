@@ -12,6 +12,7 @@
 #include "game/Game.h"
 #include "model/Cipher.h"
 #include "platform/Handset.h"
+#include "platform/LocalNotifications.h"
 #include "server/LocalServer.h"
 
 namespace pomble {
@@ -54,6 +55,7 @@ void Play(Options options) {
   Window window(options.window);
   Audio::Open();
   Handset::urlOpener = &Handset::OpenOnDesktop;
+  LocalNotifications::presenter = &Handset::NotifyOnDesktop;
   {
     Engine engine(std::random_device{}());
     options.scene.empty() ? StartGame({options.serverUrl}) : StartDeveloperScene(options.scene);

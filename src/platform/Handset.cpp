@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "engine/io/DataFolder.h"
 #include "engine/io/Log.h"
@@ -26,6 +27,18 @@ RuntimePlatform ConfiguredPlatform() {
   const char* name = std::getenv("POMBLE_PLATFORM");
   if (!name || !*name || name == kPlatformNames[0]) return RuntimePlatform::Android;
   return name == kPlatformNames[1] ? RuntimePlatform::IPhonePlayer : RuntimePlatform::LinuxPlayer;
+}
+
+/// Starts a program with no shell in between, and does not wait for it.
+void Launch(std::vector<std::string> command) {
+  std::vector<char*> arguments;
+  for (std::string& word : command) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+  pid_t child = 0;
+  if (posix_spawnp(&child, arguments.front(), nullptr, nullptr, arguments.data(), environ) != 0) {
+    return Log::Warn("{} is not installed", command.front());
+  }
+  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
 }
 
 }  // namespace
@@ -64,16 +77,10 @@ void Handset::OpenURL(std::string_view url) {
   if (urlOpener) urlOpener(std::string(url));
 }
 
-void Handset::OpenOnDesktop(const std::string& url) {
-  std::string program = "xdg-open";
-  std::string address = url;
-  const std::array<char*, 3> arguments{program.data(), address.data(), nullptr};
-  pid_t child = 0;
-  if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0) {
-    return Log::Warn("{} is not installed, so {} cannot be opened", program, url);
-  }
-  // The opener may last as long as the browser does.
-  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+void Handset::OpenOnDesktop(const std::string& url) { Launch({"xdg-open", url}); }
+
+void Handset::NotifyOnDesktop(const std::string& title, const std::string& message) {
+  Launch({"notify-send", "--", title, message});
 }
 
 }  // namespace pomble

@@ -28,6 +28,7 @@ struct Handset {
   static inline std::function<void(const std::string& url)> urlOpener;
   /// Starts the desktop's own opener, with no shell in between.
   static void OpenOnDesktop(const std::string& url);
+  static void NotifyOnDesktop(const std::string& title, const std::string& message);
 };
 
 }  // namespace pomble

@@ -12,6 +12,7 @@
 #include "game/Game.h"
 #include "model/Cipher.h"
 #include "platform/LocalSdk.h"
+#include "engine/render/SceneRenderer.h"
 
 namespace pomble::drive {
 namespace {
@@ -91,6 +92,18 @@ void Session::Screenshot(const std::filesystem::path& file) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   const auto picture = CaptureScreen();
   if (!picture || !picture->SavePng(file)) throw Failure("cannot write " + file.string());
+}
+
+void Session::Frame() {
+  if (!mIsFilming) return mEngine->Frame();
+  Window& screen = window();
+  mEngine->Frame([&screen] {
+    if (SceneRenderer::current()->wantsThumbnail()) screen.Draw();
+  });
+}
+
+void Session::Simulate(float seconds) {
+  for (int frames = RoundToInt(seconds * Time::kFramesPerSecond); frames > 0; --frames) Frame();
 }
 
 bool Session::RunUntil(const std::function<bool()>& isDone, float seconds) {

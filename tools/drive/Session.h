@@ -49,8 +49,11 @@ class Session {
   Window& window();
   void Screenshot(const std::filesystem::path& file);
 
-  void Frame() { mEngine->Frame(); }
-  void Simulate(float seconds) { mEngine->Simulate(seconds); }
+  /// Has the pictures drawn that the clip recorder asks for. Otherwise nothing is drawn, and clips stay empty.
+  void SetFilming(bool isFilming) { mIsFilming = isFilming; }
+
+  void Frame();
+  void Simulate(float seconds);
   /// Runs frames until `isDone`, and answers whether that came within the time.
   bool RunUntil(const std::function<bool()>& isDone, float seconds);
   Engine& engine() { return *mEngine; }
@@ -72,6 +75,7 @@ class Session {
   std::optional<server::LocalServer> mServer;
   std::optional<Window> mWindow;
   std::optional<Engine> mEngine;
+  bool mIsFilming = false;
 };
 
 }  // namespace pomble::drive

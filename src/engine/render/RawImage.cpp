@@ -68,16 +68,15 @@ std::optional<Picture> CaptureScreen(int width, std::string_view skipLayer) {
 POMBLE_COMPONENT(RawImage);
 
 void RawImage::SetPicture(std::shared_ptr<const Picture> picture) {
-  static uint64_t lastId = 0;
-  if (picture != mPicture) mPictureId = ++lastId;
+  if (picture != mPicture) mHasChanged = true;
   mPicture = std::move(picture);
 }
 
 void RawImage::Draw(Painter& painter) {
   if (!mPicture || !painter.IsVisible(node().rect())) return;
-  const TextureCache::Key key{reinterpret_cast<uintptr_t>(&kTextureSource), mPictureId};
+  const TextureCache::Key key{reinterpret_cast<uintptr_t>(&kTextureSource), objectId()};
   const TextureRegion* region = painter.textures().Find(key);
-  if (!region) region = &painter.textures().Add(key, ToBitmap(*mPicture));
+  if (std::exchange(mHasChanged, false) || !region) region = &painter.textures().Replace(key, ToBitmap(*mPicture));
   painter.DrawRegion(*region, node().rect(), color, additive);
 }
 

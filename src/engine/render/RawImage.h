@@ -35,7 +35,7 @@ class RawImage : public Graphic {
 
  private:
   std::shared_ptr<const Picture> mPicture;
-  uint64_t mPictureId = 0;
+  bool mHasChanged = false;
 };
 
 }  // namespace pomble

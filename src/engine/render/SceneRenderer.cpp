@@ -43,6 +43,27 @@ void PaintAll(Painter& painter, const DrawOrder& order) {
   }
 }
 
+GpuTexture& Sized(std::unique_ptr<GpuTexture>& texture, int width, int height) {
+  if (!texture || texture->width() != width || texture->height() != height) {
+    texture = std::make_unique<GpuTexture>(width, height);
+  }
+  return *texture;
+}
+
+Picture ReadBack(GpuTexture& texture) {
+  const int width = texture.width(), height = texture.height();
+  const ptrdiff_t stride = ptrdiff_t{4} * width;
+  std::vector<uint8_t> upsideDown(stride * height);
+  glBindFramebuffer(GL_FRAMEBUFFER, texture.Framebuffer());
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.data());
+  Picture picture{width, height, std::vector<uint8_t>(upsideDown.size())};
+  for (int y = 0; y < height; ++y) {
+    std::copy_n(&upsideDown[y * stride], stride, &picture.pixels[(height - 1 - y) * stride]);
+  }
+  for (size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4) picture.pixels[alpha] = 255;
+  return picture;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer() { mCurrent = this; }
@@ -52,27 +73,35 @@ SceneRenderer::~SceneRenderer() { mCurrent = nullptr; }
 void SceneRenderer::DrawToWindow(int width, int height) {
   Record(width, height, {});
   mDrawCalls = mRenderer.Render(mList, 0);
+  CopyThumbnail(0);
 }
 
 void SceneRenderer::DrawOffscreen(int width, int height, std::string_view skipLayer) {
-  if (!mOffscreen || mOffscreen->width() != width || mOffscreen->height() != height) {
-    mOffscreen = std::make_unique<GpuTexture>(width, height);
-  }
+  const unsigned framebuffer = Sized(mOffscreen, width, height).Framebuffer();
   Record(width, height, skipLayer);
-  mDrawCalls = mRenderer.Render(mList, mOffscreen->Framebuffer());
+  mDrawCalls = mRenderer.Render(mList, framebuffer);
+  CopyThumbnail(framebuffer);
   glFinish();
 }
 
 Picture SceneRenderer::Capture(int width, int height, std::string_view skipLayer) {
   DrawOffscreen(width, height, skipLayer);
-  const ptrdiff_t stride = ptrdiff_t{4} * width;
-  Picture picture{width, height, std::vector<uint8_t>(stride * height)};
-  glBindFramebuffer(GL_FRAMEBUFFER, mOffscreen->Framebuffer());
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
-  const auto row = [&](int y) { return picture.pixels.begin() + y * stride; };
-  for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
-  for (size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4) picture.pixels[alpha] = 255;
-  return picture;
+  return ReadBack(*mOffscreen);
+}
+
+void SceneRenderer::CopyThumbnail(unsigned framebuffer) {
+  if (!wantsThumbnail()) return;
+  const int width = std::exchange(mThumbnailWidth, 0), height = std::max(1, width * mList.height / mList.width);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, Sized(mThumbnail, width, height).Framebuffer());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  glBlitFramebuffer(0, 0, mList.width, mList.height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  mHasThumbnail = true;
+}
+
+std::optional<Picture> SceneRenderer::TakeThumbnail() {
+  if (!std::exchange(mHasThumbnail, false)) return std::nullopt;
+  return ReadBack(*mThumbnail);
 }
 
 void SceneRenderer::Record(int width, int height, std::string_view skipLayer) {

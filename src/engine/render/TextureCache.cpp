@@ -68,6 +68,18 @@ TextureRegion& TextureCache::Add(const Key& key, const Bitmap& bitmap) {
   return region;
 }
 
+const TextureRegion& TextureCache::Replace(const Key& key, const Bitmap& bitmap) {
+  Entry& entry = mEntries[key];
+  entry.lastFrame = mFrame;
+  if (bitmap.empty()) return entry.region = {};
+  if (!entry.ownTexture) mLargeKeys.push_back(key);
+  if (entry.region.width != bitmap.width || entry.region.height != bitmap.height) {
+    entry.ownTexture = std::make_unique<GpuTexture>(bitmap.width, bitmap.height);
+  }
+  entry.ownTexture->Upload(bitmap, 0, 0);
+  return entry.region = {.texture = entry.ownTexture.get(), .width = bitmap.width, .height = bitmap.height};
+}
+
 size_t TextureCache::bytes() const {
   size_t total = 0;
   for (const auto& page : mPages) total += BytesOf(*page);

@@ -40,6 +40,8 @@ class TextureCache {
 
   const TextureRegion* Find(const Key& key);
   TextureRegion& Add(const Key& key, const Bitmap& bitmap);
+  /// For a picture that keeps changing, and would soon fill the atlas: it has one texture, which is written over.
+  const TextureRegion& Replace(const Key& key, const Bitmap& bitmap);
 
   size_t bytes() const;
 

@@ -21,6 +21,7 @@
 #include "game/state/UserInfoData.h"
 #include "game/ui/ModuleBlurPanel.h"
 #include "game/ui/ModuleText.h"
+#include "game/arena/ResultReplayCard.h"
 
 namespace pomble {
 namespace {
@@ -52,7 +53,7 @@ void RaiseButton(const Ref<Node>& button, float delay) {
 POMBLE_COMPONENT(PanelResult);
 
 void PanelResult::Bind(Binder& bind) {
-  BIND(goWin, goLose, goTierUpResult, goComment, goProfile, goTierProfile);
+  BIND(goWin, goLose, goTierUpResult, goComment, goReplay, goProfile, goTierProfile);
   BIND(goResult, rtPlayer, rtReward, goScreen, goTapHint, goCelebration, rtHome, rtRestart, rtNext);
   BIND(goFollower, goTrophy, goMat1, goMat2, goCoin, imgFollowerIcon, imgMatIcon1, imgMatIcon2);
   BIND(txtPlayerName, txtRewardTitle, txtRewardFollower, txtRewardTrophy, txtRewardMat1, txtRewardMat2, txtRewardCoin);
@@ -187,6 +188,7 @@ Routine PanelResult::CoCards() {
 }
 
 Routine PanelResult::CoProgress(Ref<ResultStanding> standing) {
+  ShowReplay();
   mIsTouchable = standing->isMoving();
   while (mIsTouchable && standing->isMoving()) {
     standing->Advance();
@@ -194,6 +196,14 @@ Routine PanelResult::CoProgress(Ref<ResultStanding> standing) {
   }
   standing->Settle();
   mStep = 0;
+}
+
+void PanelResult::ShowReplay() {
+  constexpr float kCardsAsideX = -190;
+  if (!ResultReplayCard::IsOffered()) return;
+  goReplay->Show(isWinResult);
+  Tween::AnchorPosX(goResult, kCardsAsideX, kCardSeconds).SetEase(Ease::OutCubic);
+  Tween::Scale(goResult, 0.95f, kCardSeconds);
 }
 
 void PanelResult::ShowButtons(const ResultChoices& choices) {

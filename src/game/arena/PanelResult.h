@@ -8,6 +8,7 @@ namespace pomble {
 
 class ResultBanner;
 class ResultCommentCard;
+class ResultReplayCard;
 class ResultStanding;
 class ResultTierUpCard;
 struct BattleOutcome;
@@ -34,6 +35,7 @@ class PanelResult : public Component {
   Routine CoBanner(float backdropGrey);
   Routine CoCards();
   Routine CoProgress(Ref<ResultStanding> standing);
+  void ShowReplay();
   void ShowButtons(const ResultChoices& choices);
   Routine CoLeave(int winnerSlot);
   void FillRewards(const BattleOutcome& outcome, bool isTierUp);
@@ -42,6 +44,7 @@ class PanelResult : public Component {
   Ref<ResultBanner> goWin, goLose;
   Ref<ResultTierUpCard> goTierUpResult;
   Ref<ResultCommentCard> goComment;
+  Ref<ResultReplayCard> goReplay;
   Ref<ResultStanding> goProfile, goTierProfile;
   Ref<Node> goResult, rtPlayer, rtReward, goScreen, goTapHint, goCelebration;
   Ref<Node> goFollower, goTrophy, goMat1, goMat2, goCoin;

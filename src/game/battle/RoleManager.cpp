@@ -9,10 +9,12 @@
 #include "game/battle/UnitFighter.h"
 #include "game/core/ScenarioManager.h"
 #include "game/data/Data_Config.h"
+#include "game/services/ClipcastController.h"
 
 namespace pomble {
 namespace {
 
+constexpr int kDeathClipScore = 50;
 constexpr Impact kHitImpact{
     .timeScale = 0.7f, .hold = 0.05f, .isReplace = false, .shakeTime = 0.07f, .shakePower = 1.3f};
 constexpr Impact kCriticalImpact{
@@ -148,6 +150,7 @@ void RoleManager::Heal(UnitFighter& target, int val, bool isShowEffect) {
 }
 
 void RoleManager::Dead(const Ref<UnitFighter>& attacker, UnitFighter& target) {
+  ClipcastController::Instance->SetScore(kDeathClipScore);
   if (IngameEnv::instance->IsEndRound() || IngameEnv::instance->IsEndGame()) {
     EndBattle();
   } else {

@@ -20,6 +20,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/TimeScaleManager.h"
 #include "game/ui/ModuleBlurPanel.h"
+#include "game/services/ClipcastController.h"
 
 namespace pomble {
 namespace {
@@ -111,6 +112,7 @@ void SceneIngame::HideBackdrop() { panelBlur->SetBlurPanel(false).SetDuration(kB
 void SceneIngame::StartBattle() {
   using enum MainScenarioType;
   mStopWatch.Start();
+  ClipcastController::Instance->StartRecording();
   if (const auto music = BattleMusic()) SoundManager::instance()->PlayBGM(*music, FadeType::None, 1);
   IngameEnv::instance->StartStage();
   HideBackdrop();
@@ -167,6 +169,7 @@ void SceneIngame::EndDrag() {
 void SceneIngame::Pause() {
   if (!ScenarioManager::IsComplete(MainScenarioType::TUTO_END)) return;
   mStopWatch.Stop();
+  ClipcastController::Instance->PauseRecording();
   IngameEnv::instance->Pause();
   ShowBackdrop(IsPvPStage() ? kPvPPauseGrey : kBackdropGrey, kBackdropFade);
   panelPause->ShowPause();
@@ -182,6 +185,7 @@ void SceneIngame::Resume() {
   if (panelAbandon->isShow()) return HideAbandonPanel();
   if (panelRule->isShow()) return HideRulePanel();
   mStopWatch.Start();
+  ClipcastController::Instance->StartRecording();
   HideBackdrop();
   IngameEnv::instance->Resume();
   panelPause->HidePause();

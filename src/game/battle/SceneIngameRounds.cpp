@@ -18,6 +18,7 @@
 #include "game/core/TimeScaleManager.h"
 #include "game/net/Infra.h"
 #include "game/ui/ModuleSceneLoading.h"
+#include "game/services/ClipcastController.h"
 
 namespace pomble {
 namespace {
@@ -94,6 +95,7 @@ Routine SceneIngame::CoShowResult(Ref<UnitFighter> unit, bool isAbandon) {
   co_await Seconds(0.21f);
 
   AddStar(unit);
+  ClipcastController::Instance->StopRecording();
   while (env.curBalloonCount > 0) co_await Seconds(kPollSeconds);
   if (IsCurrentStep(MainScenarioType::TUTO_INGAME_3)) co_await CoTellOfCoins();
   if (!mUseItem && unit == env.selectFighter) Infra::ReportAchieve(AchieveType::Takingafreeride, 1);

@@ -16,6 +16,8 @@
 #include "game/ui/ModuleText.h"
 #include "game/ui/ModuleToast.h"
 #include "game/ui/UIMessageBox.h"
+#include "game/net/Infra.h"
+#include "platform/LocalNotifications.h"
 
 namespace pomble {
 namespace {
@@ -89,6 +91,7 @@ void GameManager::Init() {
   DialogScenario::isShow = false;
   ScenarioManager::ResetProgressCache();
   ModuleText::Init();
+  Infra::CancelNoti();
   node().GetInChildren<AdsManager>()->Init();
   node().Add<QuestDataResetter>();
   CheckQuality();
@@ -178,7 +181,14 @@ void GameManager::OnSceneLoaded(int index) {
 
 void GameManager::SetBackKeyHandler(SceneType scene, Action<> handler) { mBackKeyHandlers[scene] = std::move(handler); }
 
+void GameManager::OnAppPause(bool paused) {
+  if (currentScene == SceneType::Title) return;
+  Infra::CancelNoti();
+  if (paused) Infra::StartNoti();
+}
+
 void GameManager::Update() {
+  LocalNotifications::DeliverDue();
   const bool isBlocked =
       SUIPanel::ignoreBackPress || ModuleSceneLoading::isShow() || ModuleLoading::isShow() || DialogScenario::isShow;
   if (Input::wasBackPressed() && !isBlocked) PressBack();

@@ -97,6 +97,7 @@ class GameManager : public Component {
 
   void Bind(Binder& bind) override;
   void OnCreate() override;
+  void OnAppPause(bool paused) override;
   void Update() override;
   void Init();
   void FitScreen();

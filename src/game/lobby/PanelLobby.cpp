@@ -98,7 +98,7 @@ void PanelLobby::UpdateInfo() {
   if (CheckLevelupEvent() || CheckTutorials()) return;
   UpdateMarks();
 
-  if (CheckAccountLink() || CheckRestart()) return;
+  if (CheckAccountLink() || CheckRestart() || CheckReviewFlowEvent()) return;
   ScenarioManager::instance()->scenarioIndex = 0;
   CheckSummary();
 }

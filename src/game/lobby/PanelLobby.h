@@ -75,7 +75,10 @@ class PanelLobby : public SUIPanel {
   void UpdateMarks();
   static bool CheckAccountLink();
   static bool CheckRestart();
+  static bool CheckReviewFlowEvent();
   void CheckSummary();
+  /// Shows the mail that waits, one after another.
+  void ShowMail();
 
   void RefreshCoinBox();
   /// Answers whether there was anything to collect.

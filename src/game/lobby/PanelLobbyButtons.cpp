@@ -20,10 +20,12 @@
 #include "game/totem/smith/LobbySmith.h"
 #include "game/ui/ModuleBlurPanel.h"
 #include "game/ui/ModuleLoading.h"
+#include "game/ui/ModuleText.h"
 
 namespace pomble {
 namespace {
 
+constexpr int kTextInvitation = 582;
 constexpr int kTextPrayRoom = 650;
 /// The step at which the quest lesson points at the prayer room.
 constexpr int kStepAwaitingPrayRoom = 2;
@@ -94,11 +96,15 @@ void PanelLobby::OnClickManageTotem() {
 
 void PanelLobby::OnClickShare() {
   Infra::ReportAchieve(AchieveType::PombleisCute, 1);
+  Infra::Share(ModuleText::Get(kTextInvitation), false);
   PlayClick();
   APIConnecter::ReportShare(ShareType::Altar, WhileBusyThen(nullptr));
 }
 
-void PanelLobby::OnClickSetting() { PlayClick(); }
+void PanelLobby::OnClickSetting() {
+  PlayClick();
+  SceneLobby::instance->ShowSetting();
+}
 
 void PanelLobby::OnClickShop() {
   PlayClick();

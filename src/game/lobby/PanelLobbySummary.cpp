@@ -1,4 +1,4 @@
-// What the lobby asks of the server once a visit.
+// What the lobby sees to once: the request for a review, the notices, and the summary with its mail.
 #include "game/lobby/PanelLobby.h"
 #include "game/net/APIConnecter.h"
 #include "game/state/UserAreaStageData.h"
@@ -6,6 +6,12 @@
 #include "game/ui/DialogCommon.h"
 #include "game/ui/ModuleLoading.h"
 #include "game/ui/ModuleText.h"
+#include "game/core/PrefsHelper.h"
+#include "game/lobby/SceneLobby.h"
+#include "game/services/DialogMail.h"
+#include "game/services/DialogNotice.h"
+#include "game/services/DialogReview.h"
+#include "game/state/UserInfoData.h"
 
 namespace pomble {
 namespace {
@@ -14,6 +20,7 @@ constexpr int kTextOK = 101;
 constexpr int kTextAbandoned = 124;
 constexpr int kTextAbandonedStage = 125;
 constexpr int kTextAbandonedPvP = 775;
+constexpr int kLastLevelBeforeReview = 4;
 
 void TellOfAbandonedMatch(int messageKey) {
   DialogCommon::instance()
@@ -24,9 +31,32 @@ void TellOfAbandonedMatch(int messageKey) {
 
 }  // namespace
 
+bool PanelLobby::CheckReviewFlowEvent() {
+  constexpr int kUnset = -1;
+  const auto store = [](ReviewState state) { PrefsHelper::SetInt(PrefsType::REVIEW, static_cast<int>(state)); };
+  const int stored = PrefsHelper::GetInt(PrefsType::REVIEW, kUnset);
+  const bool isSeasoned = UserInfoData::me()->Level > kLastLevelBeforeReview;
+  // Someone who brings a seasoned account to this device is not asked.
+  if (stored == kUnset) store(isSeasoned ? ReviewState::End : ReviewState::Start);
+  if (stored != static_cast<int>(ReviewState::Start) || !isSeasoned) return false;
+  SceneLobby::instance->ShowReview();
+  store(ReviewState::End);
+  return true;
+}
+
+void PanelLobby::ShowMail() {
+  auto& mails = APIConnecter::cacheMailData;
+  // A repeated summary must not put its mail in place of one that is being read.
+  if (mails.empty() || SceneLobby::instance->dialogMail->isShow()) return;
+  const MailData mail = mails.top();
+  mails.pop();
+  SceneLobby::instance->ShowMail(mail, {this, &PanelLobby::ShowMail});
+}
+
 void PanelLobby::CheckSummary() {
   if (mIsGetSummary) return;
-  APIConnecter::GetSummary(WhileBusy(nullptr));
+  if (!APIConnecter::cacheNoticeData.empty()) return SceneLobby::instance->dialogNotice->ShowDialog();
+  APIConnecter::GetSummary(WhileBusy({this, &PanelLobby::ShowMail}));
 
   if (const auto record = UserPvPData::me(); record && record->Status == static_cast<int>(PvPStatus::Battle)) {
     return APIConnecter::CheckAbandonPvP(Guarded([](ServerState state) {

@@ -49,6 +49,7 @@ void SceneLobby::Bind(Binder& bind) {
 
   // The profile and the Guardian League.
 
+  BindServices(bind);
   // Announcements and explanations.
   BIND(dialogLevelUp, dialogSkillInfo, dialogInfo);
 }
@@ -59,6 +60,7 @@ void SceneLobby::OnCreate() {
     return GameManager::GoTitle();
   }
   instance = this;
+  GameManager::SetBackKeyHandler(SceneType::Lobby, {this, &SceneLobby::ShowExit});
   GameManager::SyncCanvasScaler();
   FailureHooks::moveShortcut = &ShortcutMover::Move;
 }

@@ -18,6 +18,12 @@ class DialogArenaRole;
 class DialogFighterInfo;
 class DialogGetTotem;
 class DialogInfo;
+class DialogCredit;
+class DialogExit;
+class DialogMail;
+class DialogNotice;
+class DialogReview;
+class DialogSetting;
 class DialogInputCoupon;
 class DialogInputName;
 class DialogLevelUp;
@@ -38,6 +44,7 @@ class PanelLobby;
 class PanelStatus;
 struct Data_Goods;
 struct Data_Skill;
+struct MailData;
 struct UserAreaStageData;
 struct UserItemData;
 struct UserTotemData;
@@ -128,6 +135,20 @@ class SceneLobby : public Component {
   Ref<DialogInputName> dialogInputName;
   Ref<DialogInputCoupon> dialogInputCoupon;
 
+  // Mail, notices and the dialogs about the game itself.
+  void ShowMail(const MailData& data, Action<> callback);
+  void ShowSetting();
+  void ShowCredit();
+  void ShowReview();
+  void ShowExit();
+
+  Ref<DialogMail> dialogMail;
+  Ref<DialogNotice> dialogNotice;
+  Ref<DialogSetting> dialogSetting;
+  Ref<DialogCredit> dialogCredit;
+  Ref<DialogReview> dialogReview;
+  Ref<DialogExit> dialogExit;
+
   // Settings and the account.
 
   // Collections.
@@ -148,6 +169,7 @@ class SceneLobby : public Component {
  private:
   void Bind(Binder& bind) override;
   void BindTotems(Binder& bind);
+  void BindServices(Binder& bind);
   void OnCreate() override;
   void OnStart() override;
 

@@ -2,18 +2,19 @@
 
 #include <string_view>
 
-#include "engine/io/Log.h"
+#include "platform/Attribution.h"
 
 namespace pomble {
 
-/// The events of the attribution service. On the desktop they go to the log and nowhere else.
+/// The events of the attribution service.
 struct AttribEventLogger {
+  static constexpr std::string_view APP_TOKEN = "pombleleague";
   static constexpr std::string_view AD_TOKEN = "adw001";
   static constexpr std::string_view IAP_TOKEN = "iap001";
 
-  static void EventAdWatch() { Log::Debug("Attribution event {}", AD_TOKEN); }
+  static void EventAdWatch() { Attribution::Track(APP_TOKEN, AD_TOKEN); }
   static void EventPurchase(double price, std::string_view currency) {
-    Log::Debug("Attribution event {}: revenue {} {}", IAP_TOKEN, price, currency);
+    Attribution::Track(APP_TOKEN, IAP_TOKEN, price, currency);
   }
 };
 

@@ -6,6 +6,15 @@
 #include "game/net/QBP.h"
 #include "model/Numbers.h"
 #include "platform/Handset.h"
+#include "engine/io/Device.h"
+#include "engine/io/Http.h"
+#include "game/core/GameManager.h"
+#include "game/net/APIConnecter.h"
+#include "game/net/LoginManager.h"
+#include "game/services/ShareManager.h"
+#include "game/ui/ModuleLoading.h"
+#include "game/ui/ModuleText.h"
+#include "game/ui/ModuleToast.h"
 
 namespace pomble {
 namespace {
@@ -48,6 +57,12 @@ constexpr std::array kAchievementIDs{"newbie_god",
                                      "flames_master"};
 static_assert(kAchievementIDs.size() == static_cast<size_t>(AchieveType::FlamesMaster) + 1);
 
+constexpr int kLocalUnsetAddress = 1100;
+
+void TellOfUnsetAddress() {
+  if (ModuleToast::IsInit()) ModuleToast::Show(ModuleText::GetLocal(kLocalUnsetAddress));
+}
+
 }  // namespace
 
 void Infra::ReportAchieve(AchieveType condition, float progress) {
@@ -69,8 +84,38 @@ std::string Infra::GetRankID(RankType rankType) {
   return rankType == RankType::GodofGod ? "leaderboard_god_of_god" : "";
 }
 
-void Infra::OpenAgreement() { Handset::OpenURL(NetworkConfig::AGREEMENT_URL()); }
-void Infra::OpenPrivacy() { Handset::OpenURL(NetworkConfig::PRIVACY_URL()); }
-void Infra::StorePage() { Handset::OpenURL(NetworkConfig::STORE_URL); }
+bool Infra::IsConnectedPlatfrom() { return Handset::platform != RuntimePlatform::LinuxPlayer && LoginManager::IsLogin(); }
+void Infra::ShowAchieveUI() { QBP::AchievementShow(); }
+void Infra::ShowRankUI() { QBP::LeaderboardShowAll(); }
+
+void Infra::Share(std::string title, bool showUI) { ShareManager::instance()->Share(std::move(title), showUI); }
+
+void Infra::ShareGIF(std::string title) {
+  ShareManager::instance()->ShareClip(GameManager::RecordingID(), std::move(title));
+  APIConnecter::ReportShare(ShareType::Ingame, WhileBusyThen(nullptr));
+}
+
+void Infra::SendEmail(const std::string& title, const std::string& desc) {
+  if (NetworkConfig::MAIL_TO.empty()) return TellOfUnsetAddress();
+  const std::string body =
+      fmt::format("{}\n\n\n________\nDevice Model : {}\nDevice OS : {}\nID : {}\nTitle : {}\nVersion : {}\n________", desc,
+                  Device::deviceModel(), Device::operatingSystem(), APIConnecter::uid, NetworkConfig::kProductName,
+                  NetworkConfig::appVersion());
+  OpenPage(fmt::format("mailto:{}?subject={}&body={}", NetworkConfig::MAIL_TO, EscapeURL(title), EscapeURL(body)));
+}
+
+std::string Infra::EscapeURL(const std::string& url) { return url.empty() ? url : Http::Escape(url); }
+
+void Infra::OpenAgreement() { OpenPage(NetworkConfig::AGREEMENT_URL()); }
+void Infra::OpenPrivacy() { OpenPage(NetworkConfig::PRIVACY_URL()); }
+void Infra::ShowDeveloperPage() { OpenPage(NetworkConfig::MORE_GAMES_URL); }
+void Infra::StorePage() { OpenPage(NetworkConfig::STORE_URL); }
+
+void Infra::ShowCommunity() {
+  const bool isKorean = Device::systemLanguage() == SystemLanguage::Korean;
+  OpenPage(isKorean ? NetworkConfig::COMMUNITY_URL_CAFE : NetworkConfig::COMMUNITY_URL_FACEBOOK);
+}
+
+void Infra::OpenPage(const std::string& url) { url.empty() ? TellOfUnsetAddress() : Handset::OpenURL(url); }
 
 }  // namespace pomble

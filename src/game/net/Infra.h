@@ -84,8 +84,6 @@ class Infra {
   static void StorePage();
   /// Tells the player when the address is not set.
   static void OpenPage(const std::string& url);
-
-  static bool IsLowQuality();
 };
 
 }  // namespace pomble

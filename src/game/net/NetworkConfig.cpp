@@ -1,5 +1,7 @@
 #include "game/net/NetworkConfig.h"
 
+#include <cstdlib>
+
 #include "engine/io/Assets.h"
 #include "engine/io/Http.h"
 #include "game/ui/ModuleText.h"
@@ -22,7 +24,19 @@ std::string PageUrl(std::string_view name) {
   return url;
 }
 
+std::string Setting(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
 }  // namespace
+
+std::string NetworkConfig::STORE_URL = Setting("POMBLE_STORE_URL");
+std::string NetworkConfig::MORE_GAMES_URL = Setting("POMBLE_MORE_GAMES_URL");
+std::string NetworkConfig::GOOGLE_PLAY_GAME_URL = Setting("POMBLE_GOOGLE_PLAY_GAME_URL");
+std::string NetworkConfig::COMMUNITY_URL_FACEBOOK = Setting("POMBLE_COMMUNITY_URL_FACEBOOK");
+std::string NetworkConfig::COMMUNITY_URL_CAFE = Setting("POMBLE_COMMUNITY_URL_CAFE");
+std::string NetworkConfig::MAIL_TO = Setting("POMBLE_MAIL_TO");
 
 void NetworkConfig::SetServerUrl(std::string url) {
   while (url.ends_with('/')) url.pop_back();

@@ -20,14 +20,12 @@ struct NetworkConfig {
   /// Such as "1.4.2".
   static std::string_view appVersion();
 
-  // The game is in no store, so these lie in the domain that is reserved for examples.
-  static constexpr std::string_view STORE_URL = "https://store.example/apps/com.quorbit.pomble";
-  static constexpr std::string_view MORE_GAMES_URL = "https://store.example/developers/quorbit";
-  static constexpr std::string_view GOOGLE_PLAY_GAME_URL = "https://store.example/apps/games";
-  static constexpr std::string_view DOWNLOAD_URL = "https://pomble.example/get";
-  static constexpr std::string_view COMMUNITY_URL_FACEBOOK = "https://pomble.example/community";
-  static constexpr std::string_view COMMUNITY_URL_CAFE = "https://pomble.example/cafe";
-  static constexpr std::string_view MAIL_TO = "support@pomble.example";
+  // Each is read from the environment, under its name with "POMBLE_" in front, and is empty unless set there.
+  static std::string STORE_URL, MORE_GAMES_URL, GOOGLE_PLAY_GAME_URL;
+  /// The community for most players, and the Korean one.
+  static std::string COMMUNITY_URL_FACEBOOK, COMMUNITY_URL_CAFE;
+  /// The mail address of support.
+  static std::string MAIL_TO;
   /// These two pages come with the game, in the player's language.
   static std::string AGREEMENT_URL();
   static std::string PRIVACY_URL();

@@ -6,6 +6,9 @@
 #include "game/net/LoginManager.h"
 #include "game/net/NetworkConfig.h"
 #include "game/net/QBP.h"
+#include "game/services/DialogAchievements.h"
+#include "game/services/DialogLeaderboard.h"
+#include "platform/LocalSdk.h"
 
 namespace pomble {
 
@@ -16,6 +19,8 @@ void StartServices(const std::string& serverUrl) {
   node->Add<QBP>();
   node->Add<APIConnecter>();
   node->Add<LoginManager>();
+  QBP::Instance->sdk().screens.achievements = &DialogAchievements::Open;
+  QBP::Instance->sdk().screens.leaderboards = &DialogLeaderboard::Open;
   QBP::Instance->sdk().screens.purchase = &LocalPurchaseSheet::Present;
   QBP::Instance->sdk().screens.rewardedAd = &LocalAdCard::Present;
 

@@ -62,6 +62,7 @@ class CommonFailTest : public NetTest, public testing::WithParamInterface<Case> 
         screen, [this](StoreCategory page) { Note(page == StoreCategory::Material ? "materials" : "?"); }};
     FailureHooks::showBuyPvPToken = {screen, [this] { Note("tokens"); }};
     FailureHooks::refreshStatus = {screen, [this] { Note("refresh"); }};
+    NetworkConfig::STORE_URL = "https://store.example/";
     Handset::urlOpener = [this](const std::string&) { Note("page"); };
   }
   ~CommonFailTest() override { Handset::urlOpener = nullptr; }

@@ -21,6 +21,7 @@
 #include "game/ui/ModuleText.h"
 #include "model/Json.h"
 #include "platform/Handset.h"
+#include "game/net/Infra.h"
 
 namespace pomble {
 namespace {
@@ -46,7 +47,7 @@ constexpr float kLogoExitY = 800;
 std::string Local(int key) { return ModuleText::GetLocal(key); }
 
 void QuitForGamesApp() {
-  Handset::OpenURL(NetworkConfig::GOOGLE_PLAY_GAME_URL);
+  Infra::OpenPage(NetworkConfig::GOOGLE_PLAY_GAME_URL);
   Engine::Quit();
 }
 

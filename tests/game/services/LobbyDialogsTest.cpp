@@ -1,0 +1,207 @@
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <thread>
+
+#include "engine/app/Engine.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Http.h"
+#include "game/core/PrefsHelper.h"
+#include "game/lobby/PanelLobby.h"
+#include "game/lobby/SceneLobby.h"
+#include "game/net/APIConnecter.h"
+#include "game/net/NetworkConfig.h"
+#include "game/net/Services.h"
+#include "game/services/DialogMail.h"
+#include "game/services/DialogNotice.h"
+#include "game/services/DialogReview.h"
+#include "game/ui/DialogCommon.h"
+#include "game/ui/ResourceGainEffect.h"
+#include "platform/Handset.h"
+#include "server/LocalServer.h"
+#include "engine/io/Assets.h"
+#include "model/Cipher.h"
+#include "support/ShellTest.h"
+
+namespace pomble {
+namespace {
+
+using namespace testing;
+
+/// Serves a picture 4 pixels wide, the same with too much after it, and a text.
+class PictureServer {
+ public:
+  PictureServer() {
+    Picture{4, 2, std::vector<uint8_t>(32, 255)}.SavePng(DataFolder::Path("picture.png"));
+    const std::string png = DataFolder::Read("picture.png").value();
+    for (const auto& [path, body] : std::map<std::string, std::string>{
+             {"/good", png}, {"/huge", png + std::string(5 << 20, ' ')}, {"/text", "<html>"}}) {
+      mServer.Get(path, [body = body](const auto&, auto& reply) { reply.set_content(body, "image/png"); });
+    }
+    mServer.set_keep_alive_max_count(1);
+    mPort = mServer.bind_to_any_port("127.0.0.1");
+    mThread = std::jthread([this] { mServer.listen_after_bind(); });
+    while (!mServer.is_running()) std::this_thread::yield();
+  }
+  ~PictureServer() { mServer.stop(); }
+  std::string url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}/{}", mPort, path); }
+
+ private:
+  httplib::Server mServer;
+  int mPort = 0;
+  std::jthread mThread;
+};
+
+/// A veteran's lobby, on the real server.
+class LobbyDialogsTest : public ShellTest {
+ protected:
+  LobbyDialogsTest() {
+    Http::SetLockstep(true);
+    Http::SetFaultHook(nullptr);
+    Handset::urlOpener = [this](const std::string& url) { opened.push_back(url); };
+    StartServices(mServer.url());
+    APIConnecter::Login(LoginPlatform::Guest, "kim", nullptr);
+    Frames(5);
+    GameManager::currentScene = SceneType::Lobby;
+    GameManager::isNotiAccountLink = true;
+    SUIPanel::ResetStack();
+    scene = Instantiate("Scenes/Lobby");
+    Simulate(0.5f);
+  }
+  ~LobbyDialogsTest() override { Handset::urlOpener = nullptr; }
+
+  static SceneLobby& lobby() { return *SceneLobby::instance; }
+  void Press(std::string_view path) {
+    Tap(scene->Find(path));
+    Simulate(0.5f);
+  }
+  bool IsShown(std::string_view path) const { return scene->Find(path)->isActive(); }
+  bool HasPicture(std::string_view image) const { return scene->Find(image)->Get<RawImage>()->picture() != nullptr; }
+  void ShowNotices(std::vector<NoticeData> notices) {
+    APIConnecter::cacheNoticeData = std::move(notices);
+    lobby().dialogNotice->ShowDialog();
+    Simulate(0.5f);
+  }
+
+  Ref<Node> scene;
+  std::vector<std::string> opened;
+
+ private:
+  server::LocalServer mServer{{.dataFolder = DataFolder::Path("server"),
+                               .tablesFolder = Assets::Path("tables"),
+                               .cipherPassword = Cipher::ConfiguredPassword(),
+                               .newAccounts = server::Profile::Veteran}};
+};
+
+TEST_F(LobbyDialogsTest, NoticesShowInTurnAndOnlyWithSoundPictures) {
+  const PictureServer pictures;
+  ShowNotices({{.NoticeType = 1, .ImgURL = pictures.url("good")},
+               {.NoticeType = 1, .ImgURL = pictures.url("huge")},
+               {.NoticeType = 1, .ImgURL = pictures.url("text")},
+               {.NoticeType = 1, .ImgURL = pictures.url("missing")},
+               {.NoticeType = 1, .ImgURL = "file://" + DataFolder::Path("picture.png").string()},
+               {.NoticeType = 2, .ImgURL = pictures.url("good")},
+               {.NoticeType = 9}});
+  EXPECT_TRUE(HasPicture("imgFull"));
+  for (int dropped = 0; dropped < 4; ++dropped) {
+    Press("dialogNotice/btnOk");
+    EXPECT_FALSE(HasPicture("imgFull") || IsShown("goSync")) << dropped;
+  }
+  Press("dialogNotice/btnOk");
+  EXPECT_TRUE(IsShown("imgHalf") && HasPicture("imgHalf"));
+  Press("dialogNotice/btnOk");
+  Press("dialogNotice/btnOk");
+  EXPECT_FALSE(lobby().dialogNotice->isShow());
+  EXPECT_THAT(APIConnecter::cacheNoticeData, IsEmpty());
+}
+
+TEST_F(LobbyDialogsTest, ASlowPictureDoesNotLandOnTheNextNotice) {
+  const PictureServer pictures;
+  Http::SetFaultHook([](std::string_view url, std::string_view) {
+    return Http::Fault{.delayFrames = url.ends_with("good") ? 120 : 0};
+  });
+  ShowNotices({{.NoticeType = 1, .ImgURL = pictures.url("good")}, {.NoticeType = 1, .ImgURL = pictures.url("text")}});
+  EXPECT_TRUE(IsShown("goSync"));
+  Press("dialogNotice/btnOk");
+  Simulate(3);
+  EXPECT_FALSE(HasPicture("imgFull"));
+}
+
+TEST_F(LobbyDialogsTest, ANoticeOpensOnlyWebPagesAndKnownShortcuts) {
+  const std::vector<std::pair<int, std::string>> actions{{1, "file:///etc/passwd"}, {1, "mailto:a@b.example"},
+      {1, "https://news.example/"}, {2, "Nowhere"}, {2, "99"}, {2, "Store_Gem"}};
+  std::vector<NoticeData> notices;
+  for (const auto& [type, url] : actions) notices.push_back({.NoticeType = 3, .ActionType = type, .ActionURL = url});
+  ShowNotices(notices);
+  for (size_t i = 1; i < actions.size(); ++i) {
+    Press("btnNotice");
+    Press("dialogNotice/btnOk");
+  }
+  EXPECT_THAT(opened, ElementsAre("https://news.example/"));
+  EXPECT_FALSE(IsShown("dialogStore"));
+  Press("btnNotice");
+  Simulate(1);
+  EXPECT_TRUE(IsShown("dialogStore"));
+  EXPECT_TRUE(lobby().dialogNotice->isShow());
+}
+
+TEST_F(LobbyDialogsTest, AMailWithoutAnAmountShowsAndSendsNoReward) {
+  int closed = 0;
+  lobby().ShowMail({.Desc = "a\\nb", .ItemType = 3}, Counting(closed));
+  Simulate(1);
+  EXPECT_FALSE(IsShown("dialogMail/goReward"));
+  EXPECT_EQ(scene->Find("dialogMail/txtDesc")->Get<Text>()->text(), "a\nb");
+  Press("dialogMail/btnOk");
+  EXPECT_EQ(closed, 1);
+  EXPECT_THAT(Scenes::FindAll<UIEffect_ResourceGain>(), IsEmpty());
+}
+
+TEST_F(LobbyDialogsTest, TheReviewIsAskedForOnceOfAPlayerWhoGrewOnThisDevice) {
+  const auto stored = [] { return static_cast<ReviewState>(PrefsHelper::GetInt(PrefsType::REVIEW, -1)); };
+  EXPECT_FALSE(lobby().dialogReview->isShow());
+  EXPECT_EQ(stored(), ReviewState::End);
+
+  NetworkConfig::STORE_URL = "https://store.example/";
+  NetworkConfig::MAIL_TO = "help@game.example";
+  const struct {
+    std::vector<std::string> answers;
+    std::string opens;
+    ReviewState ends;
+  } cases[]{{{"Yes", "Yes", "Yes"}, "https:", ReviewState::End},
+            {{"No", "Yes", "Yes"}, "mailto:", ReviewState::End},
+            {{"Yes", "No"}, "", ReviewState::End},
+            {{"No", "Later"}, "", ReviewState::Later}};
+  for (const auto& [answers, opens, ends] : cases) {
+    opened.clear();
+    PrefsHelper::SetInt(PrefsType::REVIEW, 0);
+    lobby().panelLobby->UpdateInfo();
+    Simulate(0.5f);
+    for (const auto& answer : answers) {
+      ASSERT_TRUE(lobby().dialogReview->isShow());
+      Press("dialogReview/goBtn" + answer);
+    }
+    EXPECT_FALSE(lobby().dialogReview->isShow());
+    EXPECT_EQ(stored(), ends);
+    EXPECT_EQ(opened.empty() ? "" : opened[0].substr(0, opened[0].find(':') + 1), opens);
+  }
+}
+
+TEST_F(LobbyDialogsTest, TheGameServiceNeedsASignIn) {
+  lobby().ShowSetting();
+  Simulate(0.5f);
+  Press("dialogSetting/btnAchievement");
+  EXPECT_TRUE(DialogCommon::instance()->isShow());
+}
+
+TEST_F(LobbyDialogsTest, TheExitDialogQuitsOnlyOnYes) {
+  for (const bool quits : {false, true}) {
+    lobby().ShowExit();
+    Simulate(0.5f);
+    Press(quits ? "dialogExit/btnOk" : "dialogExit/btnNo");
+    EXPECT_EQ(Engine::isQuitting(), quits);
+    EXPECT_FALSE(SUIPanel::ignoreBackPress);
+  }
+}
+
+}  // namespace
+}  // namespace pomble
