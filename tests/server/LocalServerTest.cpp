@@ -32,10 +32,9 @@ TEST(LocalServer, AnswersEveryActionOverHttp) {
   const int boxMats = tables.totembox.first()->MinMat;
 
   std::set<std::string> answered = {"login"};
-  const auto play = [&](const std::string& action, const Params& params = {},
-                        ServerState expected = ServerState::Success) {
+  const auto play = [&](const std::string& action, const Params& params = {}) {
     const json reply = client.SendRaw(action, params);
-    EXPECT_EQ(reply["resultCode"], static_cast<int>(expected)) << action;
+    EXPECT_EQ(reply["resultCode"], static_cast<int>(ServerState::Success)) << action;
     EXPECT_THAT(reply["time"].get<std::string>(), testing::EndsWith("Z"));
     answered.insert(action);
     return reply;
@@ -83,7 +82,7 @@ TEST(LocalServer, AnswersEveryActionOverHttp) {
   }
   play("getachievementreward", {{"rewardAchievementID", tables.achievement.first()->AchievementID}});
   play("rewardFighterCollection", {{"tribeID", 1}});
-  play("rewardTotemCollection", {{"category", 14}}, ServerState::WrongRequest);
+  play("rewardTotemCollection", {{"category", tables.totem.first()->Category}});
   play("equiptribe", {{"tribeId", 2}});
   play("getranklist", {{"country", 0}});
   play("getarounduserlist", {{"country", 2}});

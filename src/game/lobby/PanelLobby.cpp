@@ -1,5 +1,7 @@
 #include "game/lobby/PanelLobby.h"
 
+#include "game/collection/fighters/ViewDataFighterCollection.h"
+#include "game/collection/totems/ViewDataTotemCollection.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefsHelper.h"
 #include "game/core/ScenarioManager.h"
@@ -83,6 +85,8 @@ void PanelLobby::ShowButtonsOf(FieldType field) {
 
 void PanelLobby::UpdateInfo() {
   CheckAdsEvent() ? followerAds->StartOffering() : followerAds->ReturnHome();
+  ViewDataTotemCollection::UpdateData();
+  ViewDataFighterCollection::UpdateData();
 
   FadeIn(canvasGroup, goLobbyGroup, kFadeInTime);
   StopAllRoutines();
@@ -169,7 +173,7 @@ bool PanelLobby::CheckTutorials() {
 void PanelLobby::UpdateMarks() {
   using enum SubScenarioType;
   SetRedDot(goStoreReddot, IsDailyTicket() || ConfigData::CheckNoti(PrefsType::NOTI_STORE));
-
+  SetRedDot(goCollectionReddot, ViewDataFighterCollection::ExistsReward() || ViewDataTotemCollection::ExistsReward());
   SetRedDot(goSettingReddot, !LoginManager::IsConnected());
 
   goNotiShaman->SetActive(ConfigData::CheckNoti(PrefsType::NOTI_SHAMAN) ||

@@ -73,6 +73,7 @@ void PanelLobby::BindButtons(Binder& bind) {
   goBtnPvP->onClick = {this, &PanelLobby::OnClickPvP};
 
   bind.Click("rtBtnStore", {this, &PanelLobby::OnClickShop});
+  bind.Click("btnCollection", [] { SceneLobby::instance->ShowDialogCollection(); });
   bind.Click("btnSetting", {this, &PanelLobby::OnClickSetting});
   bind.Click("btnShare", {this, &PanelLobby::OnClickShare});
   bind.Click("goAdsBtn", {this, &PanelLobby::OnClickAds});

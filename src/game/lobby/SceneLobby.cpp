@@ -1,5 +1,6 @@
 #include "game/lobby/SceneLobby.h"
 
+#include "game/collection/DialogCollection.h"
 #include "game/collection/selection/DialogAreaInfo.h"
 #include "game/collection/selection/DialogArenaInfo.h"
 #include "game/collection/selection/DialogArenaRole.h"
@@ -46,6 +47,7 @@ void SceneLobby::Bind(Binder& bind) {
   // Settings and the account.
 
   // Collections.
+  BIND(dialogCollection);
 
   // The profile and the Guardian League.
 
@@ -79,6 +81,8 @@ void SceneLobby::OnStart() {
   SetFieldTitle(FieldType::Altar);
   SoundManager::instance()->PlayBGM(BGMType::Home, FadeType::Cross, 1);
 }
+
+void SceneLobby::ShowDialogCollection() { dialogCollection->ShowDialog(); }
 
 void SceneLobby::ShowLevelUp() { dialogLevelUp->Show(); }
 

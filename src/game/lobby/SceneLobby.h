@@ -15,6 +15,7 @@ class DialogAds;
 class DialogAreaInfo;
 class DialogArenaInfo;
 class DialogArenaRole;
+class DialogCollection;
 class DialogFighterInfo;
 class DialogGetTotem;
 class DialogInfo;
@@ -152,6 +153,9 @@ class SceneLobby : public Component {
   // Settings and the account.
 
   // Collections.
+  void ShowDialogCollection();
+
+  Ref<DialogCollection> dialogCollection;
 
   // The profile and the Guardian League.
 

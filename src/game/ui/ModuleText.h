@@ -14,6 +14,8 @@ struct SkillRow;
 class ModuleText {
  public:
   static Country country() { return mCountry; }
+  /// Whether the language is set in Han characters, which some texts space more tightly.
+  static bool isHan() { return mCountry == Country::JP || mCountry == Country::CHS || mCountry == Country::CHT; }
   /// The stored language. The first time, the device's language is stored.
   static Country StoredCountry();
   static void Init();

@@ -86,6 +86,12 @@ void GiveVeteranMiracles(Player& player) {
 
 void GiveVeteranTotems(Player& player) {
   constexpr int kLegend = static_cast<int>(TotemGrade::Legend);
+  // One family was owned whole and then sold, which completes it in the collection.
+  const int family = player.tables.totem.first()->Category;
+  for (int grade = 1; grade <= kLegend; ++grade) {
+    for (const auto& totem : GiveTotemSet(player, family, grade)) RemoveTotem(player, totem);
+  }
+
   const int level = MostOf(player.levelRow()->MaxTotemLevel);
   const auto giveSet = [&](int grade, int setLevel) {
     return GiveTotemSet(player, DrawTotemKind(player, grade, TotemType::Body)->Category, grade, setLevel);
