@@ -131,7 +131,7 @@ void DialogStore::ReportPackages() {
   std::vector<int> ids;
   for (const auto& goods : mPackageList) ids.push_back(goods->GoodsID);
   if (ids == mReportedPackages) return;
-  // The server sells only the offers it knows of, so a report that did not get through is sent again next time.
+  // A report that did not get through is sent again next time.
   APIConnecter::UpdateGoodsInfo(ids, WhileBusy(Guarded([this, ids] {
                                   mReportedPackages = ids;
                                   UpdateGoodsList();
@@ -220,6 +220,7 @@ void DialogStore::BackPress() {
   SceneLobby::instance->panelBlur->SetBlurPanel(false);
   SoundManager::instance()->PlaySFX(SFXType::UIBtn);
   PanelStatus::instance->HideResourceGroup(0.2f);
+  mPackageListRefreshProcess.Stop();
   StopEffect();
   mHideEffect = StartRoutine(CoDisappear());
 }

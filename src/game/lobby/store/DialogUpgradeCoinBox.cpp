@@ -9,6 +9,7 @@
 #include "game/lobby/LobbyCoinBox.h"
 #include "game/lobby/PanelStatus.h"
 #include "game/lobby/SceneLobby.h"
+#include "game/lobby/store/TintButton.h"
 #include "game/net/APIConnecter.h"
 #include "game/state/UserInfoData.h"
 #include "game/ui/ModuleBlurPanel.h"
@@ -87,8 +88,7 @@ void DialogUpgradeCoinBox::ShowValues(const Data_CoinBox& box) {
   show(txtMaxValue, [](const Data_CoinBox& row) { return std::to_string(row.MaxCoin); });
   show(txtBonusValue, [](const Data_CoinBox& row) { return Format("{0:F0}%", row.BonusCoin * 100); });
   txtSpeedValue->SetText(std::to_string(ConfigData::GetCoinPerSec(kHour)));
-  txtBtn->color = ConfigData::GetTextColor(canUpgrade);
-  imgBtn->color = ConfigData::GetButtonColor(canUpgrade ? ButtonColor::Green : ButtonColor::Gray);
+  TintButton(*imgBtn, *txtBtn, canUpgrade, ButtonColor::Green);
 }
 
 void DialogUpgradeCoinBox::OnClickUpgrade() {

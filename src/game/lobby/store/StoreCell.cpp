@@ -3,6 +3,7 @@
 #include "game/core/ResourceLobby.h"
 #include "game/core/SoundManager.h"
 #include "game/data/Data_Goods.h"
+#include "game/lobby/store/TintButton.h"
 #include "game/net/InAppManager.h"
 #include "game/state/UserInfoData.h"
 #include "game/ui/DialogCommon.h"
@@ -44,19 +45,14 @@ void StoreCell::ShowPrice() {
   goPrice->SetActive(true);
   txtPriceCash->SetActive(false);
   txtPrice->SetText(std::to_string(mGoodsData->Price));
-  TintButton(*txtPrice, UserInfoData::me()->Gem >= mGoodsData->Price, ButtonColor::Gem);
+  TintButton(*imgBtn, *txtPrice, UserInfoData::me()->Gem >= mGoodsData->Price, ButtonColor::Gem);
 }
 
 void StoreCell::ShowCaption(std::string caption, bool isEnabled, ButtonColor color) {
   goPrice->SetActive(false);
   txtPriceCash->SetActive(true);
   txtPriceCash->SetText(std::move(caption));
-  TintButton(*txtPriceCash, isEnabled, color);
-}
-
-void StoreCell::TintButton(Text& label, bool isEnabled, ButtonColor color) {
-  label.color = isEnabled ? kWhite : ConfigData::GetTextColor(false);
-  imgBtn->color = ConfigData::GetButtonColor(isEnabled ? color : ButtonColor::Gray);
+  TintButton(*imgBtn, *txtPriceCash, isEnabled, color);
 }
 
 void StoreCell::ConfirmPurchase() {

@@ -40,8 +40,6 @@ class StoreCell : public Component {
   Ref<Text> txtPriceCash, txtInfo;
 
  private:
-  void TintButton(Text& label, bool isEnabled, ButtonColor color);
-
   Ref<Text> txtTitle, txtPrice;
   Ref<Node> goPrice;
 };
