@@ -61,7 +61,7 @@ void CellGoods::ShowContents() {
   goBonus->SetActive(hasBonus);
   txtBonus->SetText(Format("BONUS +{0:D}", goods.BonusCount));
   goBtnInfo->SetActive(hasDescription);
-  ModuleText::Set(txtInfo, goods.Desc);
+  ShowDescription(ModuleText::Get(goods.Desc), 17);
   imgMain->node().SetAnchoredY(hasDescription ? kPictureYWithDescription : hasBonus ? kPictureYWithBonus : 0);
 
   goCount->SetActive(isDaily || !hasDescription);

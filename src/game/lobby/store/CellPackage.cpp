@@ -57,7 +57,7 @@ void CellPackage::DisplayItem(Shared<Data_Goods> goods) {
     txtSingleReward->SetText(std::to_string(first->MaxCount));
   } else {
     flowText->SetText(ModuleText::Get(mGoodsData->Desc));
-    type == StorePanelType::PackageTotemSet ? txtInfo->SetText(SetEffectText(first->RewardID)) : ShowRewards();
+    type == StorePanelType::PackageTotemSet ? ShowDescription(SetEffectText(first->RewardID), 16) : ShowRewards();
   }
   ShowPrice();
   ShowLimit();

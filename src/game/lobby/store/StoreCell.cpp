@@ -55,6 +55,14 @@ void StoreCell::ShowCaption(std::string caption, bool isEnabled, ButtonColor col
   TintButton(*imgBtn, *txtPriceCash, isEnabled, color);
 }
 
+void StoreCell::ShowDescription(std::string text, float fontSize) {
+  constexpr float kHanFontSize = 15;
+  const Country country = ModuleText::country();
+  const bool isHan = country == Country::JP || country == Country::CHS || country == Country::CHT;
+  txtInfo->fontSize = isHan ? kHanFontSize : fontSize;
+  txtInfo->SetText(std::move(text));
+}
+
 void StoreCell::ConfirmPurchase() {
   DialogCommon::instance()
       ->Title(ModuleText::Get(kTextConfirmTitle))

@@ -30,6 +30,8 @@ class StoreCell : public Component {
   void ShowPrice();
   /// Puts words in place of a gem price.
   void ShowCaption(std::string caption, bool isEnabled, ButtonColor color);
+  /// Japanese and Chinese are set smaller than `fontSize`, to keep their lines whole.
+  void ShowDescription(std::string text, float fontSize);
   /// Asks before spending the gems.
   void ConfirmPurchase();
   void Purchase() { OnPurchaseEvent(mGoodsData); }
@@ -37,10 +39,10 @@ class StoreCell : public Component {
   Shared<Data_Goods> mGoodsData;
   Ref<Image> imgMain;
   Ref<Node> goReward, goInfo;
-  Ref<Text> txtPriceCash, txtInfo;
+  Ref<Text> txtPriceCash;
 
  private:
-  Ref<Text> txtTitle, txtPrice;
+  Ref<Text> txtTitle, txtPrice, txtInfo;
   Ref<Node> goPrice;
 };
 
