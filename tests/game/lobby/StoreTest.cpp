@@ -66,7 +66,7 @@ TEST_F(StoreTest, TheTutorialSellsItsFreeTicketInPlaceOfThePlainOneWithoutAsking
 TEST_F(StoreTest, NothingIsSentOfflineOrForTotemsThatHaveNoRoom) {
   constexpr int kFiveTickets = 3;
   constexpr int kCoins = 6;
-  me().Inven = 15;
+  me().Inven = 20;
   for (int id = 1; id <= me().InvenCount() - 4; ++id) {
     UserTotemData::SetData(std::optional(UserTotemRecord{.ID = id, .TotemID = 113, .Level = 1}));
   }

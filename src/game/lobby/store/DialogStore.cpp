@@ -43,7 +43,7 @@ StoreCategory CategoryOfTab(int index) { return static_cast<StoreCategory>(index
 
 bool HasRoomFor(const Shared<Data_Goods>& goods) {
   return CategoryOf(goods) != StoreCategory::Ticket ||
-         std::ssize(UserTotemData::curList()) + goods->TotalCount <= UserInfoData::me()->InvenCount();
+         std::ssize(UserTotemData::list()) + goods->TotalCount <= UserInfoData::me()->InvenCount();
 }
 
 }  // namespace
