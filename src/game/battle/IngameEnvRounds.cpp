@@ -20,6 +20,7 @@
 #include "game/core/ScenarioManager.h"
 #include "game/data/ConfigData.h"
 #include "game/net/Infra.h"
+#include "game/skills/SpellBase.h"
 
 namespace pomble {
 namespace {
@@ -43,6 +44,8 @@ void IngameEnv::ResetStage() {
   gameState = GameState::Ready;
   StopAllRoutines();
   trnCameraTarget = nullptr;
+  // The ghost may have cast one after the last blow, and it would strike the fighters in their new places.
+  for (const auto& spell : Scenes::FindAll<SpellBase>()) spell->ForceStop();
   PlaceFighters();
   ClearFieldItem();
   ClearFlyingObjects();

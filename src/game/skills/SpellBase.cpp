@@ -25,6 +25,11 @@ void SpellBase::Show(const Shared<UserItemData>& data, Vec2 pos) {
   StartRoutine(CoRun());
 }
 
+void SpellBase::ForceStop() {
+  BlurOff();
+  ResourceIngame::Return(*this);
+}
+
 Routine SpellBase::CoRun() {
   co_await Process();
   ResourceIngame::Return(*this);

@@ -36,6 +36,8 @@ class SpellBase : public Component {
 
   /// `data->isPlayer` says which side cast it.
   void Show(const Shared<UserItemData>& data, Vec2 pos);
+  /// Breaks off a running spell, and gives it back to its pool.
+  virtual void ForceStop();
 
   Shared<UserItemData> itemData;
   Vec2 position;

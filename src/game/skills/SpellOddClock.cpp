@@ -1,6 +1,5 @@
 #include "game/skills/SpellOddClock.h"
 
-#include "game/battle/FighterFreeze.h"
 #include "game/battle/RootSystem.h"
 #include "game/skills/Combat.h"
 
@@ -16,8 +15,7 @@ Routine SpellOddClock::Process() {
   Sound(SFXType::OddClock);
   TimeScaleManager::isStopGround = true;
   RootSystem::instance->isEnable = false;
-  FighterFreeze freeze;
-  freeze.Hold();
+  mFreeze.Hold();
 
   for (float timeLeft = duration(); timeLeft > 0; timeLeft -= Time::delta()) {
     co_await NextFrame();
@@ -25,7 +23,16 @@ Routine SpellOddClock::Process() {
   }
 
   BlurOff(0.2f);
-  freeze.Release();
+  LetTimeRun();
+}
+
+void SpellOddClock::ForceStop() {
+  LetTimeRun();
+  SpellBase::ForceStop();
+}
+
+void SpellOddClock::LetTimeRun() {
+  mFreeze.Release();
   TimeScaleManager::isStopGround = false;
   RootSystem::instance->isEnable = true;
 }

@@ -20,6 +20,8 @@ void SpellTeleport::Bind(Binder& bind) { BIND(goStart, goEnd); }
 
 Routine SpellTeleport::Process() {
   node().SetPosition({}, 0);
+  goStart->SetActive(false);
+  goEnd->SetActive(false);
   BlurOn();
   const auto fighter = ownFighter();
   const Vec2 from = fighter->position();
@@ -37,8 +39,6 @@ Routine SpellTeleport::Process() {
 
   BlurOff();
   co_await Seconds(0.7f);
-  goStart->SetActive(false);
-  goEnd->SetActive(false);
 }
 
 }  // namespace pomble

@@ -22,6 +22,7 @@ void SpellWaterDrop::Bind(Binder& bind) { BIND(frags, light); }
 Routine SpellWaterDrop::Process() {
   node().SetPosition(position, 0);
   mCompleteFragCount = 0;
+  HideFragments();
   BlurOn();
   HitStop(0.1f, 0.2f, 0.2f);
   const auto fighter = ownFighter();
@@ -39,7 +40,7 @@ Routine SpellWaterDrop::Process() {
   co_await Until([this] { return haveAllArrived(); });
 
   BlurOff(0.2f);
-  for (const auto& fragment : frags) fragment->SetActive(false);
+  HideFragments();
   Flash(fighter->position());
   EffectManager::ShowEffect(EffectType::WaterShieldImpact, fighter->position(), {1.5f, 1.5f});
   Shield(*fighter);
@@ -64,6 +65,10 @@ Routine SpellWaterDrop::CoShowEffect(Ref<Node> fragment, Ref<UnitFighter> target
     if (speed < kTopSpeed) speed += kTopSpeed * Time::delta();
     if (toTarget.length() < kArrivalDistance && !std::exchange(hasArrived, true)) ++mCompleteFragCount;
   }
+}
+
+void SpellWaterDrop::HideFragments() const {
+  for (const auto& fragment : frags) fragment->SetActive(false);
 }
 
 void SpellWaterDrop::Flash(Vec2 pos) const {

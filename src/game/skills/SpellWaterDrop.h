@@ -10,6 +10,7 @@ class SpellWaterDrop : public SpellBase {
   Routine Process() override;
   Routine CoShowEffect(Ref<Node> fragment, Ref<UnitFighter> target);
   bool haveAllArrived() const { return mCompleteFragCount == frags.size(); }
+  void HideFragments() const;
   void Flash(Vec2 pos) const;
   void Shield(UnitFighter& fighter) const;
 

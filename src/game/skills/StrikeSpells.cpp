@@ -21,6 +21,7 @@ void StrikeSpell::Bind(Binder& bind) { bind.Field(mTraits.visual, mVisual); }
 
 Routine StrikeSpell::Process() {
   node().SetPosition({position.x, kGroundY}, mTraits.z);
+  mVisual->SetActive(false);
   OnGather();
   co_await Seconds(mTraits.gather);
 
@@ -34,7 +35,6 @@ Routine StrikeSpell::Process() {
 
   BlurOff();
   co_await Seconds(mTraits.fade);
-  mVisual->SetActive(false);
 }
 
 void StrikeSpell::Afflict(UnitFighter& target) const {

@@ -230,6 +230,25 @@ TEST_F(SkillRules, ASummonThatHasLeftIsNotFired) {
   EXPECT_EQ(HpLost(foe()), 0);
 }
 
+TEST_F(SkillRules, NoSpellReachesIntoTheNextRound) {
+  using enum SpellType;
+  StandAt({5});
+  for (const SpellType spell : {Lightning, WaterDrop, OddClock, Swamp, Frozen, Teleport}) {
+    SCOPED_TRACE(static_cast<int>(spell));
+    Drop(spell, -4);
+    Frames(2);
+    env().ResetStage();
+    EXPECT_FALSE(env().isLockBlur || TimeScaleManager::isStopGround);
+    for (int frame = 0; frame < 2 * Time::kFramesPerSecond; ++frame) {
+      Frames(1);
+      ASSERT_EQ(me().data->BuffCount(), 0);
+    }
+    EXPECT_NEAR(me().position().x, -5, 0.01f);
+    EXPECT_EQ(me().rigid->type(), BodyType::Dynamic);
+  }
+  EXPECT_FALSE(HasAPoolGrown<SpellBase>());
+}
+
 TEST_F(SkillRules, TheNextRoundStartsWithNothingInFlight) {
   StandAt({7});
   Cast(kNeedlehorn);
