@@ -15,6 +15,7 @@ enum class Profile {
   New,           ///< At the first step of the tutorial.
   PastTutorial,  ///< As the end of the main tutorial leaves it.
   Veteran,       ///< Past every tutorial, rich, with every area open and full decks.
+  Challenger,    ///< A veteran who has yet to enter PvP, and to have its lessons.
 };
 
 struct ServerOptions {

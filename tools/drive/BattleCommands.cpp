@@ -1,9 +1,11 @@
 #include "drive/Player.h"
 #include "game/battle/IngameEnv.h"
+#include "game/battle/IngameStatistics.h"
 #include "game/battle/RoleManager.h"
 #include "game/battle/UnitFighter.h"
 #include "game/core/GameManager.h"
 #include "game/net/APIConnecter.h"
+#include "game/pvp/InDataUserInfoSet.h"
 #include "game/state/UserAreaStageData.h"
 #include "game/state/UserInfoData.h"
 
@@ -45,6 +47,15 @@ void EnterBattle(Player& player, Words words) {
   GameManager::FadeToScene(SceneType::Ingame);
 }
 
+/// Tells the server of a whole PvP fight without showing one.
+void ReportDuel(Player& player, Words words) {
+  if (words[0] != "win" && words[0] != "lose") throw Failure("a duel is decided by win or lose");
+  const int winner = words[0] == "win" ? 1 : 2;
+  Ask(player, &APIConnecter::GetMatchUserData);
+  Ask(player, &APIConnecter::StartPlayPvP);
+  Ask(player, [=](auto reply) { APIConnecter::EndPlayPvP(winner, "{}", InDataUserInfoSet::Cache().name, {}, reply); });
+}
+
 void DecideRound(Player& player, Words words) {
   if (words[0] != "win" && words[0] != "lose") throw Failure("a round is decided by win or lose");
   const auto isPlaying = [] { return IngameEnv::instance && IngameEnv::instance->gameState == GameState::Play; };
@@ -69,6 +80,7 @@ void CalmFighters(Player&, Words) {
 [[maybe_unused]] const bool kTaught[] = {
     Player::Teach("calm-fighters", "", CalmFighters),
     Player::Teach("battle", "AREA STAGE", EnterBattle),
+    Player::Teach("duel", "win|lose", ReportDuel),
     Player::Teach("decide-round", "win|lose", DecideRound),
 };
 

@@ -10,7 +10,8 @@ namespace {
 struct Progress {
   size_t step = 0;
   std::map<std::string, std::string> remembered;
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE(Progress, step, remembered)
+  std::string device;
+  NLOHMANN_DEFINE_TYPE_INTRUSIVE(Progress, step, remembered, device)
 };
 
 /// Removes the lines that say how to start, such as "profile veteran", and answers the last one's argument.
@@ -29,7 +30,10 @@ bool PlayOneStart(Player& player, const std::vector<Step>& steps, Progress& prog
   player.remembered = progress.remembered;
   for (int played = 0; progress.step < steps.size();) {
     const Step& step = steps[progress.step++];
-    if (step.words[0] == "restart") break;
+    if (step.words[0] == "restart") {
+      progress.device = step.words.size() > 1 ? step.words[1] : "";
+      break;
+    }
     try {
       player.Play(step);
     } catch (const Failure&) {
@@ -52,6 +56,7 @@ void Run(SessionOptions options, const Arguments& arguments, Report& report) {
   if (options.dataFolder.empty()) options.dataFolder = scratch.path();
   const std::string& resume = arguments.at("--resume");
   Progress progress = resume.empty() ? Progress() : nlohmann::json::parse(resume).get<Progress>();
+  options.device = progress.device;
   report["steps"] = 0;
   {
     Session session(options);

@@ -31,6 +31,7 @@ const std::map<std::string, SystemLanguage> kLanguages{{"KR", SystemLanguage::Ko
 
 server::Profile ProfileNamed(const std::string& name) {
   if (name == "veteran") return server::Profile::Veteran;
+  if (name == "challenger") return server::Profile::Challenger;
   return name == "trained" ? server::Profile::PastTutorial : server::Profile::New;
 }
 
@@ -60,7 +61,9 @@ ScratchFolder::~ScratchFolder() {
 Session::Session(SessionOptions options) : mOptions(std::move(options)) {
   // A new player gets the system's language.
   Device::ForceSystemLanguage(kLanguages.at(mOptions.language));
-  DataFolder::SetRoot(mOptions.dataFolder.empty() ? mScratch.path() : std::filesystem::path(mOptions.dataFolder));
+  if (mOptions.dataFolder.empty()) mOptions.dataFolder = mScratch.path();
+  const std::filesystem::path root = mOptions.dataFolder;
+  DataFolder::SetRoot(mOptions.device.empty() ? root : root / "devices" / mOptions.device);
   Settings().Open(DataFolder::Path(kSettingsFile));
   Clock::UseVirtual(kFirstDay);
   Clock::Advance(std::chrono::duration<double>(mOptions.elapsed));
@@ -71,7 +74,7 @@ Session::Session(SessionOptions options) : mOptions(std::move(options)) {
 }
 
 void Session::StartGame() {
-  mServer.emplace(server::ServerOptions{.dataFolder = DataFolder::Path("server"),
+  mServer.emplace(server::ServerOptions{.dataFolder = std::filesystem::path(mOptions.dataFolder) / "server",
                                         .tablesFolder = Assets::Path("tables"),
                                         .cipherPassword = Cipher::ConfiguredPassword(),
                                         .testPurchases = true,

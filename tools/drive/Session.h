@@ -20,7 +20,9 @@ struct SessionOptions {
   std::string language = "US";
   std::pair<int, int> size{1280, 720};
   std::string dataFolder;
-  /// "new", "trained" or "veteran"; when empty, a script's own choice or else "new".
+  /// Names another player's device, which has its own files and shares only the server's.
+  std::string device;
+  /// "new", "trained", "veteran" or "challenger"; when empty, a script's own choice or else "new".
   std::string profile;
   /// Seconds by which the virtual clock starts late.
   double elapsed = 0;

@@ -11,8 +11,10 @@ void Describe(CLI::App& app, SessionOptions& options, std::map<std::string, Argu
   app.add_option("--lang", options.language)->check(CLI::IsMember({"KR", "US", "JP", "CHS", "CHT"}));
   app.add_option("--size", options.size)->delimiter('x')->check(CLI::Range(240, 8192))->option_text("WxH");
   app.add_option("--data-dir", options.dataFolder, "Default: an empty temporary folder");
-  app.add_option("--profile", options.profile, "A new account, one just past the tutorial, or one with everything open")
-      ->check(CLI::IsMember({"new", "trained", "veteran"}));
+  app.add_option(
+         "--profile", options.profile,
+         "A new account, one just past the tutorial, one with everything open, or such a one that is new to PvP")
+      ->check(CLI::IsMember({"new", "trained", "veteran", "challenger"}));
   app.add_option("--elapsed", options.elapsed, "Starts the virtual clock that many seconds later");
 
   for (const Subcommand& subcommand : Subcommands()) {

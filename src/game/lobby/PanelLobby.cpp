@@ -21,6 +21,7 @@
 #include "game/net/LoginManager.h"
 #include "game/net/ToggleContentData.h"
 #include "game/quest/LobbyPrayRoom.h"
+#include "game/pvp/LobbyPvP.h"
 #include "game/state/ServerClock.h"
 #include "game/state/UserAreaStageData.h"
 #include "game/state/UserInfoData.h"
@@ -98,6 +99,7 @@ void PanelLobby::UpdateInfo() {
   UpdateTotem();
   SetLobbyUI(ScenarioManager::curMainScenario(), false);
   UpdatePrayRoom(ScenarioManager::IsComplete(SubScenarioType::QUEST));
+  UpdatePvPArena(true);
 
   if (CheckLevelupEvent() || CheckTutorials()) return;
   UpdateMarks();
@@ -108,6 +110,8 @@ void PanelLobby::UpdateInfo() {
 }
 
 void PanelLobby::UpdateTotem() { totemGroup->SetAllTotem(UserTotemDeckData::GetData(DeckType::Me)); }
+
+void PanelLobby::UpdatePvPArena(bool isActive) { isActive ? pvp->SetAsOpen() : pvp->SetAsBlocked(); }
 
 void PanelLobby::SetLobbyUI(int mainScenario, bool isOnlyBtn) {
   const auto step = static_cast<MainScenarioType>(mainScenario);

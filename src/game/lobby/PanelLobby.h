@@ -11,6 +11,7 @@ class LobbyFollowerAds;
 class LobbyFollowerGroup;
 class LobbyHotspot;
 class LobbyPrayRoom;
+class LobbyPvP;
 class LobbyShaman;
 class LobbySmith;
 class LobbyTotemGroup;
@@ -60,7 +61,9 @@ class PanelLobby : public SUIPanel {
   Ref<LobbyHotspot> goBtnQuest;
 
   // The gate to the Guardian League.
-  Ref<Node> pvp;
+  void UpdatePvPArena(bool isActive);
+
+  Ref<LobbyPvP> pvp;
   Ref<LobbyHotspot> goBtnPvP;
 
  private:

@@ -16,6 +16,7 @@
 #include "game/net/APIConnecter.h"
 #include "game/net/Infra.h"
 #include "game/quest/LobbyPrayRoom.h"
+#include "game/pvp/LobbyPvP.h"
 #include "game/totem/shaman/LobbyShaman.h"
 #include "game/totem/smith/LobbySmith.h"
 #include "game/ui/ModuleBlurPanel.h"
@@ -71,6 +72,8 @@ void PanelLobby::BindButtons(Binder& bind) {
   goBtnQuest->onUp = {prayRoom.get(), &LobbyPrayRoom::OnTouchUp};
 
   goBtnPvP->onClick = {this, &PanelLobby::OnClickPvP};
+  goBtnPvP->onDown = {pvp.get(), &LobbyPvP::OnPress};
+  goBtnPvP->onUp = {pvp.get(), &LobbyPvP::OnRelease};
 
   bind.Click("rtBtnStore", {this, &PanelLobby::OnClickShop});
   bind.Click("btnCollection", [] { SceneLobby::instance->ShowDialogCollection(); });
@@ -157,7 +160,9 @@ Routine PanelLobby::MoveToContentRoutine(SceneType scene) {
   SoundManager& sound = *SoundManager::instance();
   sound.PlaySFX(SFXType::QuestEnterFootStep, 5);
   if (scene == SceneType::PvP) {
-    DiveCameraInto(pvp->position());
+    pvp->ShowAppearEffect();
+    pvp->OpenAnim();
+    DiveCameraInto(pvp->DoorTransform().position());
     sound.PlayBGM(BGMType::Quest, FadeType::OutIn, 4);
   } else {
     sound.StopBgm(FadeType::OutIn, 2);

@@ -65,6 +65,9 @@ void PanelStatus::OnClickCurrency(RewardType type) {
   SceneLobby::instance->ShowStore(type == RewardType::Coin ? StoreCategory::Coin : StoreCategory::Gem);
 }
 
-void PanelStatus::OnClickProfile() { SoundManager::instance()->PlaySFX(SFXType::UIBtn); }
+void PanelStatus::OnClickProfile() {
+  SoundManager::instance()->PlaySFX(SFXType::UIBtn);
+  if (IsPastTutorial()) SceneLobby::instance->ShowProfile();
+}
 
 }  // namespace pomble

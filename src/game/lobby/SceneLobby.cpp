@@ -50,6 +50,7 @@ void SceneLobby::Bind(Binder& bind) {
   BIND(dialogCollection);
 
   // The profile and the Guardian League.
+  BindProfile(bind);
 
   BindServices(bind);
   // Announcements and explanations.

@@ -27,8 +27,10 @@ class DialogReview;
 class DialogSetting;
 class DialogInputCoupon;
 class DialogInputName;
+class DialogInputComment;
 class DialogLevelUp;
 class DialogManageTotem;
+class DialogProfile;
 class DialogSelectMode;
 class DialogShaman;
 class DialogSkillInfo;
@@ -36,6 +38,7 @@ class DialogSmith;
 class DialogStatusInfo;
 class DialogStore;
 class DialogUpgradeCoinBox;
+class DialogUserTitleInfo;
 class FieldAltar;
 class LobbyShaman;
 class ModuleBlurPanel;
@@ -46,6 +49,7 @@ class PanelStatus;
 struct Data_Goods;
 struct Data_Skill;
 struct MailData;
+struct InDataUserInfoSet;
 struct UserAreaStageData;
 struct UserItemData;
 struct UserTotemData;
@@ -158,6 +162,14 @@ class SceneLobby : public Component {
   Ref<DialogCollection> dialogCollection;
 
   // The profile and the Guardian League.
+  void ShowProfile();
+  void ShowProfile(const InDataUserInfoSet& infoSet);
+  void ShowUserTItleInfo();
+  void ShowInputComment(Action<> callback, int titleID);
+
+  Ref<DialogProfile> dialogProfile;
+  Ref<DialogUserTitleInfo> dialogUserTitleInfo;
+  Ref<DialogInputComment> dialogInputComment;
 
   // Announcements and explanations.
   void ShowLevelUp();
@@ -174,6 +186,7 @@ class SceneLobby : public Component {
   void Bind(Binder& bind) override;
   void BindTotems(Binder& bind);
   void BindServices(Binder& bind);
+  void BindProfile(Binder& bind);
   void OnCreate() override;
   void OnStart() override;
 

@@ -29,6 +29,7 @@ void SetUpAccount(Player& player) {
   MakeNewcomer(player);
   if (player.world.options.newAccounts == Profile::PastTutorial) PlayTutorial(player);
   if (player.world.options.newAccounts == Profile::Veteran) MakeVeteran(player);
+  if (player.world.options.newAccounts == Profile::Challenger) MakeChallenger(player);
 }
 
 std::vector<ToggleContentRecord> ToggleRecords(const Bulletin::Toggles& toggles) {

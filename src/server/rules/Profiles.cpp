@@ -18,6 +18,8 @@ constexpr int kVeteranOtherCurrency = 50'000;
 constexpr int kVeteranPlaysPerFighter = 40;
 constexpr int kVeteranPvPFights = 20;
 constexpr int kVeteranSpareSets = 2;
+/// The flags of the league, its hall of fame and its tiers in `SubScenario`.
+constexpr int kPvPLessons = 0b111 << 23;
 
 /// A veteran stands this far along each ladder, which leaves it something to upgrade.
 int MostOf(int steps) { return std::max(1, steps * 3 / 4); }
@@ -191,6 +193,15 @@ void MakeVeteran(Player& player) {
   GiveVeteranMiracles(player);
   GiveVeteranTotems(player);
   GiveVeteranRecord(player);
+}
+
+void MakeChallenger(Player& player) {
+  const PvPState untried = player.pvp();
+  player.user().Name = "Challenger";
+  MakeVeteran(player);
+  player.pvp() = untried;
+  player.user().Comment.clear();
+  player.user().SubScenario &= ~kPvPLessons;
 }
 
 }  // namespace pomble::server

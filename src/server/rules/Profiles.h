@@ -13,4 +13,7 @@ void PlayTutorial(Player& player);
 /// Takes any account past every tutorial and makes it rich, with every area open and full decks.
 void MakeVeteran(Player& player);
 
+/// Makes a newcomer a veteran in everything but PvP.
+void MakeChallenger(Player& player);
+
 }  // namespace pomble::server
