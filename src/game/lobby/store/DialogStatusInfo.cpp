@@ -69,7 +69,7 @@ void DialogStatusInfo::SetData(const Shared<Data_Goods>& goods) {
 
 void DialogStatusInfo::SetData(RewardType type, int count) {
   ShowReceipt(PictureOf(type), Format("{0}\n{1}x{2}", ModuleText::GetLocal(kLocalRewardReceived),
-                                      ModuleText::GetRewardType(type), count));
+                                      ModuleText::GetRewardType(type) + " ", count));
   AddReward(type, type == Gem ? count * kScarceWeight : count);
 }
 
