@@ -9,6 +9,7 @@
 #include "game/battle/SceneIngame.h"
 #include "game/battle/UnitFighter.h"
 #include "game/core/SUtil.h"
+#include "game/services/ClipcastController.h"
 #include "game/state/UserMiracleDeckData.h"
 
 namespace pomble::drive {
@@ -67,6 +68,7 @@ void Run(SessionOptions options, const Arguments& arguments, Report& report) {
               .miracles = {19, 21, 24, 26, 28}}
       .Open(session.engine());
   SceneIngame::instance->StartBattle();
+  if (arguments.at("--clip") == "off") ClipcastController::Instance->StopRecording();
   const IngameEnv& env = *IngameEnv::instance;
   SceneRenderer& renderer = *SceneRenderer::current();
 
@@ -102,6 +104,7 @@ void Run(SessionOptions options, const Arguments& arguments, Report& report) {
     "Times the logic and the pictures of the busiest battle: four fighters, a rival, a full stand and spells",
     {{"--frames", "How many to measure", "1500"},
      {"--area", "Whose arena, 1 to 5; the last has the largest crowd", "5"},
+     {"--clip", "Whether the clip recorder runs: on or off", "on"},
      {"--picture", "A file for the last picture"}},
     Run,
 });

@@ -6,6 +6,7 @@
 #include "game/arena/ResultAftermath.h"
 #include "game/arena/ResultBanner.h"
 #include "game/arena/ResultCommentCard.h"
+#include "game/arena/ResultReplayCard.h"
 #include "game/arena/ResultStanding.h"
 #include "game/arena/ResultTierUpCard.h"
 #include "game/battle/IngameEnv.h"
@@ -17,11 +18,11 @@
 #include "game/data/Data_League.h"
 #include "game/data/Data_UserLevel.h"
 #include "game/pvp/InDataUserInfoSet.h"
+#include "game/services/DialogShare.h"
 #include "game/state/UserAreaStageData.h"
 #include "game/state/UserInfoData.h"
 #include "game/ui/ModuleBlurPanel.h"
 #include "game/ui/ModuleText.h"
-#include "game/arena/ResultReplayCard.h"
 
 namespace pomble {
 namespace {
@@ -70,6 +71,8 @@ void PanelResult::ShowResult(int winnerSlot, LeagueStatus status) {
 }
 
 void PanelResult::OnClickScreen() {
+  // Only the back key gets here past the share sheet.
+  if (const auto sheet = Scenes::Find<DialogShare>()) return sheet->BackPress();
   if (std::exchange(mIsTouchable, false)) ++mStep;
 }
 

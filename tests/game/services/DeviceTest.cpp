@@ -9,6 +9,7 @@
 #include "game/net/Infra.h"
 #include "game/net/NetworkConfig.h"
 #include "game/state/ServerClock.h"
+#include "game/state/UserAreaData.h"
 #include "platform/ClipRecorder.h"
 #include "platform/Handset.h"
 #include "platform/LocalNotifications.h"
@@ -26,7 +27,9 @@ class DeviceTest : public ShellTest {
     Clock::UseVirtual(std::chrono::sys_days(2027y / 3 / 1));
     ServerClock::Set(std::chrono::sys_days(2027y / 3 / 1));
     GameManager::currentScene = SceneType::Lobby;
-    me.CoinBoxLevel = 1;
+    me.Level = 10;
+    me.CoinBoxLevel = 5;
+    UserAreaData::SetData(UserAreaRecord{.AreaID = 1, .LeagueID = 10});
     me.LastGetCoinDate = ServerClock::Now();
   }
   ~DeviceTest() override {
@@ -40,7 +43,8 @@ class DeviceTest : public ShellTest {
     Send(InputEvent::Kind::Pause);
     std::map<NotiType, int> delays;
     for (const auto& [id, notification] : LocalNotifications::pending()) {
-      delays[static_cast<NotiType>(id)] = std::chrono::round<std::chrono::seconds>(notification.due - Clock::Now()).count();
+      delays[static_cast<NotiType>(id)] =
+          std::chrono::round<std::chrono::seconds>(notification.due - Clock::Now()).count();
     }
     return delays;
   }
@@ -62,9 +66,11 @@ TEST_F(DeviceTest, OnlyWhatIsStillAheadIsScheduled) {
   me.Follower = 5000;
   me.TotemBoxMat2 = 1;
   me.DailyTicketDate = ServerClock::Now() + 3600500ms;
-  const int fillTime = Data_CoinBox::GetData(1)->MaxCoin / ConfigData::GetCoinPerSec(1);
-  EXPECT_THAT(Minimise(), ElementsAre(Pair(NotiType::CoinBox, fillTime), Pair(NotiType::TotemBox, 3 * box->CoolTime - 100),
-                                      Pair(NotiType::DailyTicket, 3600)));
+  ASSERT_GE(ConfigData::GetCoinPerSec(1), 1);
+  const int fillTime = Data_CoinBox::GetData(me.CoinBoxLevel)->MaxCoin / ConfigData::GetCoinPerSec(1);
+  EXPECT_THAT(Minimise(),
+              ElementsAre(Pair(NotiType::CoinBox, fillTime), Pair(NotiType::TotemBox, 3 * box->CoolTime - 100),
+                          Pair(NotiType::DailyTicket, 3600)));
 
   me.LastGetCoinDate -= 24h;
   Infra::SetNotiEnabled(NotiType::TotemBox, false);
