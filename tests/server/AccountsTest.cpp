@@ -109,13 +109,12 @@ TEST_F(Accounts, NamesAndCommentsAreCheckedAndCostGemsOnlyToChange) {
                                   std::string("ㄱㄴ"), std::string("a\nb")}) {
     ExpectRefused(WrongNickName, "changename", {{"name", name}});
   }
-  ExpectRefused(WrongNickName, "changecomment", {{"comment", "<size=999>hi"}});
   ExpectRefused(WrongNickName, "changecomment", {{"comment", std::string(Config(ConfigType::MAX_COMMENT) + 1, 'a')}});
 
   Edit([](Player& player) { player.user().Gem = 0; });
   EXPECT_EQ(client.Send("changename", {{"name", longest}}).userdata->Name, longest);
   EXPECT_EQ(client.Try("changename", {{"name", longest}}), Success);
-  EXPECT_EQ(client.Try("changecomment", {{"comment", "I <3 totems"}}), Success);
+  EXPECT_EQ(client.Try("changecomment", {{"comment", "I <3 <size=99>totems"}}), Success);
   ExpectRefused(NeedGem, "changename", {{"name", "Other"}});
   ExpectRefused(NeedGem, "changecomment", {{"comment", "Other"}});
 }

@@ -4,6 +4,7 @@
 #include "game/battle/RoleManager.h"
 #include "game/battle/UnitFighter.h"
 #include "game/core/GameManager.h"
+#include "game/core/ScenarioManager.h"
 #include "game/net/APIConnecter.h"
 #include "game/pvp/InDataUserInfoSet.h"
 #include "game/state/UserAreaStageData.h"
@@ -56,6 +57,12 @@ void ReportDuel(Player& player, Words words) {
   Ask(player, [=](auto reply) { APIConnecter::EndPlayPvP(winner, "{}", InDataUserInfoSet::Cache().name, {}, reply); });
 }
 
+/// Saves the league's tour as given. One that is running goes on until a restart.
+void SkipPvPLesson(Player& player, Words) {
+  ScenarioManager::SetComplete(SubScenarioType::PVP_START);
+  player.session.RunUntil([] { return ScenarioManager::IsComplete(SubScenarioType::PVP_START); }, Player::kPatience);
+}
+
 void DecideRound(Player& player, Words words) {
   if (words[0] != "win" && words[0] != "lose") throw Failure("a round is decided by win or lose");
   const auto isPlaying = [] { return IngameEnv::instance && IngameEnv::instance->gameState == GameState::Play; };
@@ -78,9 +85,8 @@ void CalmFighters(Player&, Words) {
 }
 
 [[maybe_unused]] const bool kTaught[] = {
-    Player::Teach("calm-fighters", "", CalmFighters),
-    Player::Teach("battle", "AREA STAGE", EnterBattle),
-    Player::Teach("duel", "win|lose", ReportDuel),
+    Player::Teach("calm-fighters", "", CalmFighters),       Player::Teach("battle", "AREA STAGE", EnterBattle),
+    Player::Teach("duel", "win|lose", ReportDuel),          Player::Teach("skip-pvp-lesson", "", SkipPvPLesson),
     Player::Teach("decide-round", "win|lose", DecideRound),
 };
 

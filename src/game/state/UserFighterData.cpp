@@ -108,7 +108,7 @@ std::string UserFighterData::pattern() const {
 }
 
 std::string UserFighterData::name() const {
-  return ModuleText::Get(tribeData()->Name) + " " + ModuleText::GetFighterGrade(localData()->Grade);
+  return ModuleText::Get(tribeData()->Name) + " " + ModuleText::GetFighterGrade(grade());
 }
 
 }  // namespace pomble

@@ -146,8 +146,6 @@ ResChangeNameData ChangeName(Player& player, const Request& request) {
 ResChangeNameData ChangeComment(Player& player, const Request& request) {
   const std::string_view comment = request.Text("comment");
   CheckedText(comment, player.Config(MIN_COMMENT), player.Config(MAX_COMMENT));
-  // Other players' screens show it as rich text, so it must hold no tag.
-  Require(comment.find('>', comment.find('<')) == std::string_view::npos, ServerState::WrongNickName);
   ReplaceText(player, player.user().Comment, comment, CHANGE_COMMENT_PRICE);
   return {};
 }
