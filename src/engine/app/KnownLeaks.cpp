@@ -1,8 +1,8 @@
 // Tells the leak checker what is not ours to free.
 #if __has_feature(address_sanitizer)
 
-/// Fontconfig links its data by offsets, which the checker cannot follow.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+/// Fontconfig links its data by offsets, which the checker cannot follow, and D-Bus keeps a buffer when SDL quits.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libdbus-1\n"; }
 
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
