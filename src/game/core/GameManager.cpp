@@ -7,7 +7,9 @@
 #include "engine/io/Device.h"
 #include "game/core/DialogScenario.h"
 #include "game/core/ScenarioManager.h"
+#include "game/core/TimeScaleManager.h"
 #include "game/net/AdsManager.h"
+#include "game/net/Infra.h"
 #include "game/quest/QuestDataResetter.h"
 #include "game/state/UserItemData.h"
 #include "game/ui/DialogCommon.h"
@@ -16,7 +18,6 @@
 #include "game/ui/ModuleText.h"
 #include "game/ui/ModuleToast.h"
 #include "game/ui/UIMessageBox.h"
-#include "game/net/Infra.h"
 #include "platform/LocalNotifications.h"
 
 namespace pomble {
@@ -57,7 +58,18 @@ void AskToQuit() {
       .Open(ModuleText::GetLocal(kLocalQuitQuestion));
 }
 
-void Load(SceneType scene) { Scenes::Load(static_cast<int>(scene)); }
+/// A failure can end a battle in a pause or a hit-stop, in which the fade and the next scene would stand still.
+void RestoreClock() { TimeScaleManager::ResetTimeScale(); }
+
+void FadeOut(Action<> then) {
+  RestoreClock();
+  ModuleSceneLoading::Show(std::move(then));
+}
+
+void Load(SceneType scene) {
+  RestoreClock();
+  Scenes::Load(static_cast<int>(scene));
+}
 
 }  // namespace
 
@@ -165,11 +177,11 @@ void GameManager::GoTitle() {
 }
 
 void GameManager::FadeToScene(SceneType sceneType) {
-  ModuleSceneLoading::Show(Unowned([sceneType] { ChangeScene(sceneType, &FadeIn); }));
+  FadeOut(Unowned([sceneType] { ChangeScene(sceneType, &FadeIn); }));
 }
 
 void GameManager::FadeToSceneDirect(SceneType sceneType) {
-  ModuleSceneLoading::Show(Unowned([sceneType] { ChangeSceneDirect(sceneType, &FadeIn); }));
+  FadeOut(Unowned([sceneType] { ChangeSceneDirect(sceneType, &FadeIn); }));
 }
 
 void GameManager::FadeIn() { ModuleSceneLoading::Hide(); }

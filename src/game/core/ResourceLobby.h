@@ -15,7 +15,8 @@ class ResourceLobby {
   static Sprite GetCoinBoxSprite(int level) { return Numbered("lobby/coinbox/", level); }
   /// The chips that fly off a carving, 0 to 2.
   static Sprite GetTotemFragSprite(int idx) { return Numbered("smith/fragment/", idx); }
-  static Sprite GetStageTitleSprite(int stage) { return Numbered("select/stagetitle/", stage); }
+  /// Stages 1 to 4 go by the medal of their first league; each but the last has three.
+  static Sprite GetStageTitleSprite(int stage) { return Numbered("icons/tier/", 3 * stage - 2); }
   /// By TotemType, 1 to 3.
   static Sprite GetTotemTypeSprite(int type) { return Numbered("icons/totemtype/", type); }
   static Sprite GetTotemInvenFrameSprite(int grade) { return Numbered("ui/kit/card_", grade); }

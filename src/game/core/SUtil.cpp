@@ -3,18 +3,16 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
+
+#include "model/Numbers.h"
 
 namespace pomble::SUtil {
 namespace {
 
 int ParseInt(std::string_view text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || stop != end) throw std::invalid_argument(fmt::format("'{}' is not a number", text));
-  return value;
+  if (const auto value = ParseNumber<int>(text)) return *value;
+  throw std::invalid_argument(fmt::format("'{}' is not a number", text));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/state/UserInfoData.h"
 #include "game/ui/ModuleSceneLoading.h"
 #include "game/ui/ModuleText.h"
+#include "game/ui/NativeImage.h"
 
 namespace pomble {
 namespace {
@@ -26,10 +27,7 @@ std::string RandomTip() {
 
 void Wear(Image& image, Sprite sprite) {
   image.SetActive(static_cast<bool>(sprite));
-  if (!sprite) return;
-  image.sprite = sprite;
-  image.SetNativeSize();
-  image.SetPivotFromSprite();
+  if (sprite) ShowNative(image, sprite);
 }
 
 }  // namespace

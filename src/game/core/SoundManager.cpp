@@ -187,11 +187,15 @@ Routine SoundManager::CoFadeOutIn(AudioClipPtr clip, float duration) {
 /// Fades out and stops whatever the fade source plays, and brings the main source in meanwhile if asked to.
 Routine SoundManager::CoFade(float duration, bool isFadingIn) {
   const float outgoing = mFadeBgm.factor;
-  for (float time = 0; time <= std::max(duration, 0.f);) {
-    time += Time::unscaledDelta();
-    const float progress = time < duration ? time / duration : 1;
+  const auto apply = [&](float progress) {
     SetFactor(mFadeBgm, outgoing * (1 - progress));
     if (isFadingIn) SetFactor(mBgm, progress);
+  };
+  if (duration <= 0) apply(1);
+  // The last step goes a little past the end, and the new track's factor stays there.
+  for (float time = 0; duration > 0 && time <= duration;) {
+    time += Time::unscaledDelta();
+    apply(time / duration);
     co_await NextFrame();
   }
   mFadeBgm.source.Stop();

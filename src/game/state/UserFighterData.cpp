@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/io/Log.h"
-#include "engine/math/Random.h"
 #include "game/core/PrefsHelper.h"
+#include "game/core/SUtil.h"
 #include "game/data/ConfigData.h"
 #include "game/ui/ModuleText.h"
 #include "model/CSVParser.h"
@@ -19,12 +19,6 @@ Shared<UserFighterData> FindFighter(int fighterID, int slot) {
   const auto found = std::ranges::find_if(
       fighters, [&](const auto& fighter) { return fighter->FighterID == fighterID && fighter->Slot == slot; });
   return found == fighters.end() ? nullptr : *found;
-}
-
-void Shuffle(std::vector<int>& skills) {
-  const int count = static_cast<int>(skills.size());
-  if (count < 2) return;
-  for (int i = 0; i < count; ++i) std::swap(skills[i], skills[Random::Range(i, count)]);
 }
 
 }  // namespace
@@ -86,13 +80,13 @@ void UserFighterData::Random(int tribeID, int grade) {
   const auto tribe = tribeData();
   if (const int count = skillCount(); count > 0) {
     std::vector<int>& skills = tribe->skillList();
-    Shuffle(skills);
+    SUtil::Randomize(skills);
     const auto skillAt = [&](int i) { return i < count && i < std::ssize(skills) ? skills[i] : 0; };
     SkillID1 = skillAt(0);
     SkillID2 = skillAt(1);
     SkillID3 = skillAt(2);
   }
-  WeaponID = tribe->WeaponID2 == 0 || pomble::Random::Range(0, 2) == 0 ? tribe->WeaponID1 : tribe->WeaponID2;
+  WeaponID = tribe->WeaponID2 == 0 || SUtil::Random() ? tribe->WeaponID1 : tribe->WeaponID2;
 }
 
 Shared<Data_Fighter> UserFighterData::localData() const { return Data_Fighter::GetData(FighterID); }

@@ -1,5 +1,6 @@
 #include "game/core/DialogScenario.h"
 #include "game/core/ScenarioManager.h"
+#include "game/net/QBP.h"
 #include "game/ui/DialogCommon.h"
 #include "game/ui/ModuleLoading.h"
 #include "game/ui/ModuleSceneLoading.h"
@@ -12,6 +13,9 @@ namespace {
 
 class GameManagerTest : public ShellTest {
  protected:
+  /// The Title scene talks to the SDK as it starts.
+  GameManagerTest() { Node::Create("QBP")->Add<QBP>(); }
+
   Ref<SUIPanel> ShowPanel() {
     const auto panel = Node::Create("panel", canvas())->Add<SUIPanel>();
     panel->Show();
@@ -65,6 +69,15 @@ TEST_F(GameManagerTest, TheLoadingSceneNeedsNeitherPlayerNorTables) {
   EXPECT_FALSE(ModuleSceneLoading::isShow());
   for (const auto* name : {"txtTip", "imgMask", "imgWeapon"}) EXPECT_FALSE(Scenes::current().Find(name)->isActive());
   EXPECT_TRUE(SimulateUntil([] { return Scenes::currentName() == "Title"; }));
+}
+
+TEST_F(GameManagerTest, AChangeFromAPausedBattleStillArrives) {
+  TimeScaleManager::SetTimeScale(0);
+  GameManager::FadeToScene(SceneType::Title);
+  Simulate(0.2f);
+  TimeScaleManager::SetItemTimeScale(0.5f);
+  EXPECT_TRUE(SimulateUntil([] { return Scenes::currentName() == "Title"; }, 5));
+  EXPECT_EQ(Time::scale(), 1);
 }
 
 TEST_F(GameManagerTest, ANewManagerInheritsNoQueueAndNoMark) {

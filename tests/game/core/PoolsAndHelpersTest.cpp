@@ -1,8 +1,11 @@
 #include "game/core/ObjectPool.h"
 #include "game/core/ResourceCommon.h"
+#include "game/core/ResourceLobby.h"
+#include "game/core/ResourcePvP.h"
 #include "game/core/SUtil.h"
 #include "game/core/VestaObjectPool.h"
-#include "model/tables/TotemRows.h"
+#include "game/data/DataManager.h"
+#include "model/tables/GameTables.h"
 #include "support/EngineTest.h"
 
 namespace pomble {
@@ -70,6 +73,40 @@ TEST_F(RegistryTest, NumbersLeadToTheRightSprites) {
   for (const auto& [sprite, name] : cases) EXPECT_EQ(sprite.name(), name);
   EXPECT_FALSE(ResourceCommon::GetBuffIconImage(0));
   EXPECT_FALSE(ResourceCommon::GetSkillItem(9));
+}
+
+// A sprite that does not exist is logged as an error, which fails the test.
+TEST_F(RegistryTest, EveryNumberInUseHasItsPicture) {
+  DataManager::LoadPackaged();
+  const GameTables& tables = DataManager::tables();
+  for (const auto& row : tables.goods) ResourceLobby::GetGoodsSprite(row->AssetID);
+  for (const auto& row : tables.coinbox) ResourceLobby::GetCoinBoxSprite(row->BoxID);
+  for (const auto& row : tables.skill) ResourceCommon::GetSkillIconImage(row->SkillID);
+  for (const auto& row : tables.buff) ResourceCommon::GetBuffIconImage(row->IconID);
+  for (const auto& row : tables.totem) {
+    ResourceCommon::GetTotemImage(*row);
+    ResourceCommon::GetTotemIconImage(*row);
+  }
+  for (const auto& row : tables.pvptier) {
+    ResourceCommon::GetPvPTierIconImageByID(row->IconID);
+    ResourcePvP::GetTierFrameSprite(row->Grade);
+  }
+  for (int grade = 1; grade <= 4; ++grade) {
+    for (const auto& row : tables.tribe) ResourceCommon::GetMask(row->TribeID, grade);
+  }
+
+  const std::tuple<Sprite (*)(int), int, int> families[] = {
+      {ResourceCommon::GetRewardImage, 1, 15},         {ResourceCommon::GetTierIconImage, 1, 10},
+      {ResourceLobby::GetSculptureSprite, 0, 3},       {ResourceLobby::GetTotemFragSprite, 0, 2},
+      {ResourceLobby::GetStageTitleSprite, 1, 4},      {ResourceLobby::GetTotemTypeSprite, 1, 3},
+      {ResourceLobby::GetTotemInvenFrameSprite, 1, 4}, {ResourceLobby::GetArenaFlagSprite, 0, 1},
+      {ResourceLobby::GetArenaTitleSprite, 1, 2},      {ResourceLobby::GetLeagueTagSprite, 0, 1},
+      {ResourceLobby::GetTotemRibbonSprite, 1, 4},     {ResourceLobby::GetTotemFrameSprite, 1, 4},
+      {ResourcePvP::GetRankframeSprite, -1, 5},        {ResourcePvP::GetFighterGradeIconSprite, 0, 4},
+  };
+  for (const auto& [get, first, last] : families) {
+    for (int number = first; number <= last; ++number) EXPECT_TRUE(get(number));
+  }
 }
 
 }  // namespace

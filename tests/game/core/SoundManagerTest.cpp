@@ -1,4 +1,5 @@
 #include "engine/scene/Time.h"
+#include "game/core/AnimationAction.h"
 #include "game/core/PrefsHelper.h"
 #include "game/core/SoundManager.h"
 #include "support/EngineTest.h"
@@ -88,10 +89,28 @@ TEST_F(SoundManagerTest, AnInterruptedFadeOutDoesNotBringTheOldTrackBack) {
   Simulate(1.1f);
   ExpectMusic(sound().bgmSource(), BGMType::Rock, 1);
 
+  sound().PlayBGM(BGMType::Snow, FadeType::OutIn, 0);
+  ExpectMusic(sound().bgmSource(), BGMType::Snow, 1);
   sound().StopBgm(FadeType::Cross, 0);
-  Simulate(0.1f);
   EXPECT_FALSE(sound().bgmSource().isPlaying());
   EXPECT_FALSE(sound().fadeBgmSource().isPlaying());
+}
+
+TEST_F(SoundManagerTest, AClipPlaysSoundsAndCallsCode) {
+  const auto node = InstantiateText(R"(
+    <Animator with="AnimationSound AnimationAction" vol="0.5" play="Work">
+      <clip name="Work" length="1">
+        <event time="0.1" name="PlaySound" arg="Step"/>
+        <event time="0.1" name="OnAction" arg="1"/>
+        <event time="0.2" name="OnAction" arg="3"/>
+      </clip>
+    </Animator>)");
+  std::vector<SoundData> heard;
+  node->Get<AnimationAction>()->action1 = Unowned([&heard] { heard.push_back(sound().sfxQ().at(0)); });
+  Simulate(0.5f);
+  ASSERT_EQ(heard.size(), 1U);
+  EXPECT_EQ(heard[0].type, SFXType::Step);
+  EXPECT_EQ(heard[0].volume, 0.5f);
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 #include <sstream>
 
 #include "game/ui/Countdown.h"
+#include "game/ui/HudObject.h"
 #include "game/ui/ResourceGainEffect.h"
 #include "game/ui/SUIButton.h"
 #include "game/ui/SUISlider.h"
+#include "game/ui/TouchBouncer.h"
 #include "game/ui/UIFlowText.h"
 #include "game/ui/UIGaugeBar.h"
 #include "game/ui/UINumberText.h"
@@ -51,6 +53,36 @@ TEST_F(WidgetTest, AButtonActsOnTheClickOrOnThePressAndNotWhileOff) {
   button->enableButton = false;
   Tap(button);
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetTest, AHeldButtonReportsPressAndReleaseAndABouncerComesBackToItsOwnSize) {
+  const auto button = Make<SUIButtonDownUp>(R"(<Image with="SUIButtonDownUp" sprite="white" size="100 100"/>)");
+  int releases = 0;
+  button->onClickDown = Counting(clicks);
+  button->onClickUp = Counting(releases);
+  Point(InputEvent::Kind::PointerDown, CenterOf(button));
+  EXPECT_EQ(std::pair(clicks, releases), std::pair(1, 0));
+  Point(InputEvent::Kind::PointerUp, {});
+  EXPECT_EQ(std::pair(clicks, releases), std::pair(1, 1));
+
+  const auto bouncer =
+      Make<TouchBouncer>(R"(<Image with="TouchBouncer" sprite="white" touch="true" size="100 100" scale="2"/>)");
+  Tap(bouncer);
+  Tap(bouncer);
+  EXPECT_NE(bouncer->node().scale().x, 2);
+  Simulate(0.6f);
+  EXPECT_FLOAT_EQ(bouncer->node().scale().x, 2);
+}
+
+TEST_F(WidgetTest, AHudObjectFollowsItsTargetAndHidesWithIt) {
+  const auto hud = Make<HudObject>(R"(<Node with="HudObject" offset="0 1"/>)");
+  hud->targetTrans = Node::Create("fighter");
+  hud->targetTrans->SetPosition({3, -1});
+  Frames(1);
+  EXPECT_LT(Distance(hud->node().position(), {3, 0}), 0.001f);
+  hud->targetTrans->SetActive(false);
+  Frames(1);
+  EXPECT_FALSE(hud->node().activeSelf());
 }
 
 TEST_F(WidgetTest, TabsAndToggles) {
