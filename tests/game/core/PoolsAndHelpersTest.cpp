@@ -1,3 +1,4 @@
+#include "game/battle/UnitWeapon.h"
 #include "game/core/ObjectPool.h"
 #include "game/core/ResourceCommon.h"
 #include "game/core/ResourceLobby.h"
@@ -31,6 +32,15 @@ TEST_F(PoolTest, SceneObjectsAreMadeOnDemandReusedLastFirstAndSkippedOnceDead) {
   pool.Return(taken[1]);
   EXPECT_EQ(pool.Count(), 0);
   EXPECT_FALSE(pool.Request());
+}
+
+TEST_F(PoolTest, OnlyABattleHasShieldsAndBlowpipes) {
+  for (const WeaponType type : {WeaponType::Shield, WeaponType::Blow}) {
+    ResourceCommon::Load();
+    EXPECT_EQ(ResourceCommon::GetWeapon(type, nullptr)->type(), type);
+    ResourceCommon::LoadLobby();
+    EXPECT_FALSE(ResourceCommon::GetWeapon(type, nullptr));
+  }
 }
 
 TEST_F(PoolTest, ASecondReleaseIsReportedAndNotKept) {
