@@ -47,8 +47,7 @@ void Play(Options options) {
     ownServer.emplace(server::ServerOptions{.dataFolder = DataFolder::Path("server"),
                                             .tablesFolder = Assets::Path("tables"),
                                             .cipherPassword = Cipher::ConfiguredPassword(),
-                                            .testPurchases = true,
-                                            .newAccounts = server::Profile::PastTutorial});
+                                            .testPurchases = true});
     options.serverUrl = ownServer->url();
   }
 

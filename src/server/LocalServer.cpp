@@ -93,6 +93,10 @@ int LocalServer::port() const { return impl_->port; }
 
 void LocalServer::MakeVeteran(std::int64_t uid) { impl_->game.Edit(uid, server::MakeVeteran); }
 
+void LocalServer::ForgetLessons(std::int64_t uid, int lessons) {
+  impl_->game.Edit(uid, [=](Player& player) { player.user().SubScenario &= ~lessons; });
+}
+
 void LocalServer::SetBalance(std::int64_t uid, RewardType currency, int amount) {
   impl_->game.Edit(uid, [=](Player& player) {
     const int held = player.user().GetUserDataByRewardType(currency);

@@ -26,6 +26,8 @@ class LocalServer {
   void MakeVeteran(std::int64_t uid);
   /// Sets how much of a currency an account holds. Its client sees that at its next login.
   void SetBalance(std::int64_t uid, RewardType currency, int amount);
+  /// Clears those bits of the lessons that an account has been given.
+  void ForgetLessons(std::int64_t uid, int lessons);
 
  private:
   struct Impl;

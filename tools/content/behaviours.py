@@ -48,6 +48,7 @@ class Wits:
         # Beginners never dodge a shot, which the tutorial's thrown stone relies on.
         self.dodges_shots = grade > 1
         self.is_cunning = grade > 2
+        self.meets_tutorial = grade == 1
 
 
 # Rules that the characters share.
@@ -100,8 +101,16 @@ def punish(wits):
                                                when(ENEMY_HELPLESS, then=act(A.ATTACK))])
 
 
+def await_stone(wits):
+    """Once the tutorial's stone has dropped, both go for it, and nobody jumps or rolls out of its way."""
+    if not wits.meets_tutorial:
+        return []
+    return when(RESCUED, then=[when(ITEM_ON_FLOOR, then=act(A.FETCH)), when(IN_REACH, then=act(A.ATTACK, wits.pause)),
+                               act(A.APPROACH)])
+
+
 def basics(wits, answers, alertness=1, greed=0.3, rest_below=20):
-    return [use_thrown_weapon(), fetch(greed), defend(wits, answers, alertness), catch_breath(rest_below),
+    return [use_thrown_weapon(), await_stone(wits), fetch(greed), defend(wits, answers, alertness), catch_breath(rest_below),
             wait_for_fallen(), punish(wits)]
 
 

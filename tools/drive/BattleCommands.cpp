@@ -4,9 +4,11 @@
 #include "game/battle/RoleManager.h"
 #include "game/battle/UnitFighter.h"
 #include "game/core/GameManager.h"
-#include "game/core/ScenarioManager.h"
+#include "game/battle/IngameStatistics.h"
+#include "game/data/Data_League.h"
 #include "game/net/APIConnecter.h"
 #include "game/pvp/InDataUserInfoSet.h"
+#include "game/state/UserAreaData.h"
 #include "game/state/UserAreaStageData.h"
 #include "game/state/UserInfoData.h"
 
@@ -57,10 +59,21 @@ void ReportDuel(Player& player, Words words) {
   Ask(player, [=](auto reply) { APIConnecter::EndPlayPvP(winner, "{}", InDataUserInfoSet::Cache().name, {}, reply); });
 }
 
-/// Saves the league's tour as given. One that is running goes on until a restart.
-void SkipPvPLesson(Player& player, Words) {
-  ScenarioManager::SetComplete(SubScenarioType::PVP_START);
-  player.session.RunUntil([] { return ScenarioManager::IsComplete(SubScenarioType::PVP_START); }, Player::kPatience);
+/// Reports promotion matches as won, without fighting them, until the player has reached a league.
+void Promote(Player& player, Words words) {
+  const int goal = std::stoi(words[0]);
+  for (int leagueID = 1; leagueID < goal; ++leagueID) {
+    const auto league = Data_League::GetData(leagueID);
+    const int areaID = league->AreaID;
+    const int stageID = league->Grade;
+    if (stageID == kMasterStageID || UserAreaData::GetData(areaID)->Grade != stageID ||
+        UserAreaStageData::GetData(areaID, stageID)->LeagueID != leagueID) {
+      continue;
+    }
+    Ask(player, [=](auto reply) { APIConnecter::UpdateFighterInfo(areaID, stageID, reply); });
+    Ask(player, [=](auto reply) { APIConnecter::StartPlay(1, areaID, stageID, 1, 1, reply); });
+    Ask(player, [=](auto reply) { APIConnecter::EndPlay(areaID, stageID, 1, 1, stageID, "{}", {}, reply); });
+  }
 }
 
 void DecideRound(Player& player, Words words) {
@@ -85,8 +98,10 @@ void CalmFighters(Player&, Words) {
 }
 
 [[maybe_unused]] const bool kTaught[] = {
-    Player::Teach("calm-fighters", "", CalmFighters),       Player::Teach("battle", "AREA STAGE", EnterBattle),
-    Player::Teach("duel", "win|lose", ReportDuel),          Player::Teach("skip-pvp-lesson", "", SkipPvPLesson),
+    Player::Teach("calm-fighters", "", CalmFighters),
+    Player::Teach("battle", "AREA STAGE", EnterBattle),
+    Player::Teach("duel", "win|lose", ReportDuel),
+    Player::Teach("promote", "LEAGUE", Promote),
     Player::Teach("decide-round", "win|lose", DecideRound),
 };
 

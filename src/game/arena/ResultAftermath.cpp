@@ -1,5 +1,6 @@
 #include "game/arena/ResultAftermath.h"
 
+#include "game/battle/IngameTutorial.h"
 #include "game/battle/SceneIngame.h"
 #include "game/core/DialogScenario.h"
 #include "game/core/PrefsHelper.h"
@@ -46,8 +47,10 @@ bool IsNextStageReady(const UserAreaStageData& stage) {
 }  // namespace
 
 Routine PlayResultStory(Shared<Data_League> league, bool isWin, bool isTierUp) {
+  // A fight may be won without the stone ever finding its mark, and then there is no throw to praise.
+  if (IsCurrentStep(MainScenarioType::TUTO_MIRACLE_4)) ScenarioManager::SetComplete(MainScenarioType::TUTO_MIRACLE_4, false);
   if (!ScenarioManager::IsComplete(MainScenarioType::TUTO_END) && RunCurrentStep()) co_await Seconds(1);
-  const bool awaitsSilver = ScenarioManager::curMainScenario() == static_cast<int>(MainScenarioType::JUNGLE_SILVER_2);
+  const bool awaitsSilver = IsCurrentStep(MainScenarioType::JUNGLE_SILVER_2);
   if (awaitsSilver && isWin && league->Grade > 1) RunCurrentStep();
 
   if (!isTierUp || league->Level != kLastLevel) co_return;

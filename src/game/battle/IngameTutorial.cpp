@@ -18,10 +18,13 @@ namespace {
 using enum MainScenarioType;
 
 constexpr int kStoneItemID = 1;
+constexpr int kStoneSlot = 1;
 /// The share of its HP at which the first fight stops to teach healing.
 constexpr float kWoundedShare = 0.35f;
 constexpr float kFreezeSettleSeconds = 0.3f;
 constexpr Vec2 kDropHintOffset{0, 3};
+constexpr float kStoneHintDistance = 1.7f;
+constexpr float kStoneHintHeight = 0.5f;
 constexpr float kDropHintSize = 140;
 
 /// The steps that are saved and then told on the result screen.
@@ -46,6 +49,14 @@ void ShowDropHint() {
   const IngameEnv& env = *IngameEnv::instance;
   ScenarioManager::instance()->SetDragEventWorld(env.slotList.front()->node().position(),
                                                  env.selectFighter->position() + kDropHintOffset, kDropHintSize);
+}
+
+void ShowStoneHint() {
+  const IngameEnv& env = *IngameEnv::instance;
+  ScenarioManager::instance()
+      ->SetEvent(ScenarioEventType::UseStone)
+      .SetDragEventWorld(env.slotList.at(kStoneSlot)->node().position(),
+                         {env.selectFighter->position().x - kStoneHintDistance, kStoneHintHeight}, kDropHintSize);
 }
 
 Action<> Completing(MainScenarioType type) {
@@ -130,7 +141,7 @@ Routine IngameTutorial::CoTeachStone() {
   // The food in the first slot is kept cooling, which leaves the stone to choose.
   IngameEnv::instance->slotList.front()->StartCoolTime(0);
   DialogScenario::instance()->StartScenario(TUTO_MIRACLE_3,
-                                            [] { ScenarioManager::instance()->SetEvent(ScenarioEventType::UseStone); });
+                                            &ShowStoneHint);
   co_await WhileAt(TUTO_MIRACLE_3);
   IngameEnv::instance->slotList.front()->StartCoolTime(0);
   ReleaseWorld();
@@ -210,7 +221,7 @@ void IngameTutorial::Retry(OtherScenarioType hint) {
                                               if (lesson == Lesson::Healing) {
                                                 ShowDropHint();
                                               } else {
-                                                ScenarioManager::instance()->SetEvent(ScenarioEventType::UseStone);
+                                                ShowStoneHint();
                                               }
                                             }));
 }

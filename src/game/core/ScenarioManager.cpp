@@ -132,6 +132,7 @@ Ref<ScenarioManager> ScenarioManager::instance() {
 void ScenarioManager::Bind(Binder& bind) {
   BIND(goEventList, messageBox, eventGroup, blockImage, goDragGroup, imgDragCursorSize, rtDragCursor, animDrag);
   BIND(dimGroup, rtDimRight, rtDimLeft, rtDimUp, rtDimDown, rtDimCenter, cursorGroup, rtCursorMain, rtCursorShadow);
+  BIND(rtHoleHands);
 }
 
 std::string ScenarioManager::GetEventText(int eventID) {
@@ -183,6 +184,7 @@ ScenarioManager& ScenarioManager::SetDim(Vec2 pos, float sizeX, float sizeY) {
   Cover(*rtDimLeft, {-screen, {hole.min.x, screen.y}});
   Cover(*rtDimUp, {{hole.min.x, hole.max.y}, {hole.max.x, screen.y}});
   Cover(*rtDimDown, {{hole.min.x, -screen.y}, {hole.max.x, hole.min.y}});
+  for (const auto& hand : rtHoleHands) hand->SetAnchoredPosition(pos);
   return SetDim();
 }
 

@@ -43,7 +43,7 @@ class ScenarioManager : public Component {
   // These take canvas units from the screen's centre; those that end in World take a position(), of a widget too.
   /// Dims the screen but for the last hole, if there was one.
   ScenarioManager& SetDim();
-  /// The hole is 64 larger than the size given, and only it lets touches through.
+  /// Only an area of the size given lets touches through; the hole is 64 larger, for its soft rim.
   ScenarioManager& SetDim(Vec2 pos, float sizeX, float sizeY);
   ScenarioManager& SetDimWorld(Vec2 pos, float sizeX, float sizeY) { return SetDimWorld(pos, {}, sizeX, sizeY); }
   ScenarioManager& SetDimWorld(Vec2 pos, Vec2 canvasOffset, float sizeX, float sizeY);
@@ -78,6 +78,7 @@ class ScenarioManager : public Component {
   Ref<Animator> animDrag;
   Ref<CanvasGroup> dimGroup;
   Ref<Node> rtDimRight, rtDimLeft, rtDimUp, rtDimDown, rtDimCenter;
+  std::vector<Ref<Node>> rtHoleHands;
   Ref<CanvasGroup> cursorGroup;
   Ref<Node> rtCursorMain, rtCursorShadow;
 

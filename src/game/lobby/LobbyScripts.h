@@ -13,13 +13,21 @@ class LobbyScripts {
   virtual Routine SubScript(SubScenarioType flag) = 0;
 };
 
+/// The value of `ScenarioManager::scenarioIndex` at which the quest tutorial waits for the player to go in.
+struct QuestLesson {
+  static constexpr int kAtDoor = 2;
+};
+
 /// The values of `ScenarioManager::scenarioIndex` at which the PvP tutorial waits for the lobby.
 struct PvPLesson {
   static constexpr int kGoToField = -1;
+  static constexpr int kStart = 0;
   static constexpr int kOpenProfile = 1;
   static constexpr int kOpenComment = 2;
   static constexpr int kCommentEntered = 3;
+  static constexpr int kProfileClosed = 4;
   static constexpr int kAtField = 5;
+  static constexpr int kAtGate = 6;
 
   static bool IsAt(int index);
 };

@@ -28,8 +28,6 @@ namespace {
 
 constexpr int kTextInvitation = 582;
 constexpr int kTextPrayRoom = 650;
-/// The step at which the quest lesson points at the prayer room.
-constexpr int kStepAwaitingPrayRoom = 2;
 constexpr float kDoorwayViewSize = 2.5f;
 
 void PlayClick() { SoundManager::instance()->PlaySFX(SFXType::UIBtn); }
@@ -131,7 +129,7 @@ void PanelLobby::OnClickAds() {
 void PanelLobby::OnClickQuest() {
   if (!IsPastTutorial()) return;
   if (FirstAreaGrade() >= kQuestGrade) {
-    LeaveFor(SceneType::Quest, ScenarioManager::instance()->scenarioIndex == kStepAwaitingPrayRoom);
+    LeaveFor(SceneType::Quest, ScenarioManager::instance()->scenarioIndex == QuestLesson::kAtDoor);
   } else if (ScenarioManager::CheckEvent(SubScenarioType::QUEST_CLOSE)) {
     ConfigData::CloseNoti(PrefsType::NOTI_QUEST);
     goNotiQuest->SetActive(false);

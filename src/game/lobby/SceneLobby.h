@@ -200,15 +200,12 @@ class SceneLobby : public Component {
   Routine FadeFieldTitle(float alpha, float perSecond);
 
   void StartScript(Routine script);
-  Routine CoScript(Routine script, int number);
 
   Ref<CanvasGroup> fieldTitleGroup;
   Ref<Text> txtFieldTitle;
   RoutineHandle mFieldTitle;
 
   RoutineHandle mScenarioProcess;
-  int mScriptsStarted = 0;
-  bool mIsScriptRunning = false;
 };
 
 }  // namespace pomble

@@ -45,30 +45,22 @@ bool SceneLobby::CheckMainScenario(MainScenarioType type) {
 
 bool SceneLobby::CheckSubScenario(SubScenarioType type, bool isForce) {
   auto* scripts = node().TryGet<LobbyScripts>();
-  if (!scripts || mIsScriptRunning) return false;
+  if (!scripts || mScenarioProcess.isRunning()) return false;
   if (!isForce && (ScenarioManager::IsComplete(type) || !IsGateOpen(type))) return false;
   StartScript(scripts->SubScript(type));
   return true;
 }
 
-bool SceneLobby::IsPlayScenario() const { return mIsScriptRunning || ScenarioManager::instance()->isPlayEvent(); }
+bool SceneLobby::IsPlayScenario() const { return mScenarioProcess.isRunning() || ScenarioManager::instance()->isPlayEvent(); }
 
 void SceneLobby::StartScript(Routine script) {
   mScenarioProcess.Stop();
-  mIsScriptRunning = true;
-  const int number = ++mScriptsStarted;
-  RoutineHandle process = StartRoutine(CoScript(std::move(script), number));
-  // A script may hand over to another before its first wait.
-  if (number == mScriptsStarted) {
-    mScenarioProcess = process;
-  } else {
-    process.Stop();
-  }
-}
-
-Routine SceneLobby::CoScript(Routine script, int number) {
-  co_await std::move(script);
-  if (number == mScriptsStarted) mIsScriptRunning = false;
+  const RoutineHandle process = StartRoutine(std::move(script));
+  // Another script may have started inside this one: for good if this one has ended, and otherwise only because this
+  // one opened a screen that asks for it again.
+  if (!process.isRunning()) return;
+  mScenarioProcess.Stop();
+  mScenarioProcess = process;
 }
 
 }  // namespace pomble

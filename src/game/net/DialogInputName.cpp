@@ -70,7 +70,9 @@ void DialogInputName::UpdateConfirmButton(bool isEnable) {
 }
 
 void DialogInputName::OnClickConfirmName() {
-  if (const auto fault = FaultOf(inputField->text())) return DialogScenario::instance()->StartScenario(*fault);
+  if (const auto fault = FaultOf(inputField->text())) {
+    return DialogScenario::instance()->StartScenario(*fault, Guarded([this] { inputField->Focus(); }));
+  }
   if (!IsFirst() && !(CanPay() && IsConfirmable())) {
     if (!CanPay()) APIConnecter::CommonFail(ServerState::NeedGem);
     SoundManager::instance()->PlaySFX(SFXType::UIBtnDisable1);
