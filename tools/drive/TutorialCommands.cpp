@@ -32,7 +32,8 @@ void WaitForLine(Player& player, const DialogRow& line) {
   const std::string wanted = SUtil::BreakLines(ModuleText::Get(line.Comment));
   const auto isSaid = [&] {
     const auto boxes = FindVisible("DialogScenario/txtComment");
-    return !boxes.empty() && boxes.front()->Get<Text>()->text() == Format(wanted, Text::Literal(UserInfoData::me()->Name));
+    return !boxes.empty() &&
+           boxes.front()->Get<Text>()->text() == Format(wanted, Text::Literal(UserInfoData::me()->Name));
   };
   if (!player.session.RunUntil(isSaid, Player::kPatience)) throw Failure("nobody says \"" + wanted + "\"");
 }
@@ -102,6 +103,7 @@ const PlainMove kPlainMoves[] = {
     {"dialogSmith/btnOpenBox", {"tap-if btnOpenBox"}},
     {"dialogSmith/btnCreate", {"drag @matList[0]/progress @matList[0]/btnUp", "tap-if btnCreate"}},
     {"scrollInven/cell0", {"drag @scrollInven/cell0 @totemSlotList[0]"}},
+    {"scrollInven", {"wheel scrollInven 10"}},
 };
 
 /// Answers whether there was anything to do.
@@ -161,7 +163,8 @@ void Fidget(Player& player, Words words) {
     while (roll(1) < 0.8f && !IsTutorialOver()) {
       const float kind = roll(1);
       const Vec2 from = anywhere();
-      kind < 0.1f ? player.session.PressKey(Key::Escape) : Obey(player.session, {from, kind < 0.35f ? anywhere() : from});
+      kind < 0.1f ? player.session.PressKey(Key::Escape)
+                  : Obey(player.session, {from, kind < 0.35f ? anywhere() : from});
       player.session.Simulate(roll(0.4f));
     }
   };
@@ -177,9 +180,11 @@ void ExpectStep(Player& player, Words words) {
 
 SubScenarioType LessonsNamed(Words names) {
   using enum SubScenarioType;
-  static const std::map<std::string, SubScenarioType> kLessons{
-      {"rules", ARENA_RULE}, {"rival", GHOST_AI}, {"quests", QUEST}, {"pvp", PVP_START},
-      {"smith", SMITH_LEVELUP | TOTEM_MULTI | TOTEM_MERGE}};
+  static const std::map<std::string, SubScenarioType> kLessons{{"rules", ARENA_RULE},
+                                                               {"rival", GHOST_AI},
+                                                               {"quests", QUEST},
+                                                               {"pvp", PVP_START},
+                                                               {"smith", SMITH_LEVELUP | TOTEM_MULTI | TOTEM_MERGE}};
   SubScenarioType lessons = NONE;
   for (const std::string& name : names) {
     if (!kLessons.contains(name)) throw Failure("there is no lesson " + name);

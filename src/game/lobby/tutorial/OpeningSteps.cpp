@@ -120,6 +120,8 @@ Routine WelcomeFollowers() {
 
 Routine ShowStone() {
   KeepAtShaman();
+  // If the purchase reached the server and the record of the step did not, there is nothing left to buy.
+  if (UserItemData::GetData(kStoneID)) co_return co_await ShowMiracleSlot();
   co_await Pause(1);
   Talk(TUTO_MIRACLE_0, [] {
     Pass(TUTO_MIRACLE_0);
