@@ -1,5 +1,6 @@
 #include "game/core/CameraController.h"
 #include "game/core/SoundManager.h"
+#include "game/lobby/LobbyHotspot.h"
 #include "game/lobby/LobbyScripts.h"
 #include "game/lobby/PanelLobby.h"
 #include "game/lobby/tutorial/Guide.h"
@@ -36,6 +37,8 @@ Tween PanToDoor() {
 Routine OpenPrayerRoom() {
   const auto hud = lobby().panelLobby;
   FadeHud();
+  // It stands close enough to the door to be tapped by mistake.
+  hud->goBtnCoinBox->SetActive(false);
   co_await Pause(0.3f);
   Quake(3);
   SoundManager::instance()->PlaySFX(SFXType::Earth2);

@@ -6,12 +6,10 @@
 #include "game/state/UserTotemData.h"
 #include "game/totem/deck/DialogManageTotem.h"
 #include "game/totem/deck/ItemTotemInven.h"
-#include "game/totem/deck/ItemTotemSlot.h"
 #include "game/totem/deck/ItemTotemStatus.h"
 #include "game/totem/smith/DialogSmith.h"
 #include "game/totem/smith/LobbySmith.h"
 #include "game/ui/ModuleText.h"
-#include "game/ui/SUILoopScroll.h"
 
 namespace pomble::tutorial {
 namespace {
@@ -90,8 +88,7 @@ Routine PlaceBody() {
   co_await Pause(1);
   Talk(TUTO_TOTEM_EQUIP_1, [editor] {
     Pass(TUTO_TOTEM_EQUIP_1);
-    overlay().SetDragEventWorld(editor->itemTotemInven->scrollInven->GetCellCenterPos(0),
-                                editor->totemSlotList.front()->node().position(), 110);
+    editor->ShowBodyHint();
   });
 }
 

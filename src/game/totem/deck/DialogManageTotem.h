@@ -26,6 +26,9 @@ class DialogManageTotem : public SUIPanel {
   void OnClickInvenTotem(const Shared<UserTotemData>& totem);
   void OnClickSlotTotem(std::int64_t totemID, int floor);
 
+  /// Has the tutorial's hand carry the first body in the list to the bottom floor.
+  void ShowBodyHint();
+
   TotemManageMode manageMode() const { return mManageMode; }
   /// The totems ticked for sale, and what they would fetch.
   const TotemSelection& selectTotemDataList() const { return mSelectTotemDataList; }

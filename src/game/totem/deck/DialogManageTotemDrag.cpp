@@ -84,11 +84,18 @@ void DialogManageTotem::ExplainRefusal(Result result) {
     return DialogScenario::instance()->StartScenario(OtherScenarioType::TOTEM_EQUIP_FAIL_0,
                                                      [] { ScenarioManager::instance()->SetEvent(); });
   }
-  const auto showDrag = Guarded([this] {
-    ScenarioManager::instance()->SetDragEventWorld(itemTotemInven->scrollInven->GetCellCenterPos(0),
-                                                   totemSlotList.front()->node().position(), kDragHintSize);
-  });
-  DialogScenario::instance()->StartScenario(OtherScenarioType::TOTEM_EQUIP_FAIL_1, showDrag);
+  DialogScenario::instance()->StartScenario(OtherScenarioType::TOTEM_EQUIP_FAIL_1,
+                                            {this, &DialogManageTotem::ShowBodyHint});
+}
+
+void DialogManageTotem::ShowBodyHint() {
+  const auto& listed = UserTotemData::GetTotemList(TotemType::None);
+  const auto body =
+      std::ranges::find(listed, TotemType::Body, [](const auto& totem) { return totem->totemData()->totemType(); });
+  const int cell = body == listed.end() ? 0 : static_cast<int>(body - listed.begin());
+  itemTotemInven->MoveTotem(nullptr);
+  ScenarioManager::instance()->SetDragEventWorld(itemTotemInven->scrollInven->GetCellCenterPos(cell),
+                                                 totemSlotList.front()->node().position(), kDragHintSize);
 }
 
 }  // namespace pomble
