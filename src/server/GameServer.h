@@ -19,6 +19,7 @@ class Player;
 struct HttpReply {
   static constexpr int kOk = 200;
   static constexpr int kBadRequest = 400;
+  static constexpr int kNotFound = 404;
 
   int status = kBadRequest;
   std::string body;

@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 #include <httplib.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <thread>
 
+#include "server/BoundedStream.h"
 #include "server/GameServer.h"
 #include "server/rules/Profiles.h"
 
@@ -13,7 +15,8 @@ namespace pomble::server {
 namespace {
 
 constexpr const char* kPath = "/game/action";
-constexpr int kWorkers = 4;
+/// Actions run one at a time; most of these are for waiting on slow clients.
+constexpr int kWorkers = 16;
 constexpr int kSilenceSeconds = 2;
 
 /// The HTTP front of a GameServer.
@@ -21,9 +24,6 @@ class Listener : public httplib::Server {
  public:
   explicit Listener(GameServer& game) {
     new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-    // An idle connection would hold a worker and delay the shutdown, so each one ends with its reply.
-    set_keep_alive_max_count(1);
-    set_keep_alive_timeout(kSilenceSeconds);
     set_read_timeout(kSilenceSeconds);
     set_tcp_nodelay(true);
     set_payload_max_length(GameServer::kMaxBodyBytes);
@@ -31,6 +31,12 @@ class Listener : public httplib::Server {
     set_socket_options([](socket_t socket) {
       const int on = 1;
       setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
+    // The library would read, and unpack, the whole body of a request that has no handler.
+    set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+      if (request.method == "POST" && request.path == kPath) return HandlerResponse::Unhandled;
+      response.status = HttpReply::kNotFound;
+      return HandlerResponse::Handled;
     });
     Post(kPath, [&game](const httplib::Request& request, httplib::Response& response,
                         const httplib::ContentReader& read) { Answer(game, request, response, read); });
@@ -45,6 +51,22 @@ class Listener : public httplib::Server {
   }
 
  private:
+  /// An idle connection would hold a worker and delay the shutdown, so each one ends with its reply.
+  bool process_and_close_socket(socket_t socket) override {
+    const bool served = httplib::detail::process_client_socket(socket, read_timeout_sec_, 0, write_timeout_sec_, 0,
+                                                               std::bind_front(&Listener::Serve, this));
+    ::shutdown(socket, SHUT_RDWR);
+    ::close(socket);
+    return served;
+  }
+
+  bool Serve(httplib::Stream& connection) {
+    BoundedStream stream(connection);
+    bool closed = false;
+    // A list of ranges would have the reply copied once for each of them.
+    return process_request(stream, true, closed, [](httplib::Request& request) { request.ranges.clear(); });
+  }
+
   /// Reads the body by hand, because the library limits a form to 8 KB and does not limit a chunked body at all.
   static void Answer(GameServer& game, const httplib::Request& request, httplib::Response& response,
                      const httplib::ContentReader& read) {

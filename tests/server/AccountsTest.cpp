@@ -79,6 +79,15 @@ TEST_F(Accounts, NoTokenOrSessionIdIsStoredInTheClear) {
   EXPECT_EQ(bytes.find(client.sid), std::string::npos);
 }
 
+TEST_F(Accounts, WhatAClientLogsIsOneShortLineWithoutItsSecrets) {
+  Start(Profile::New);
+  testing::internal::CaptureStderr();
+  client.Send("logcallback", {{"log", "sid " + client.sid + "\n" + std::string(5000, 'x')}});
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(log, testing::HasSubstr("sid ***\\nx"));
+  EXPECT_LT(log.size(), 1000u);
+}
+
 TEST_F(Accounts, LinkingAttachesSwitchesOrMovesAnIdentity) {
   Start(Profile::New);
   TestClient other = NewClient();
@@ -106,7 +115,7 @@ TEST_F(Accounts, NamesAndCommentsAreCheckedAndCostGemsOnlyToChange) {
   std::string longest;
   for (int i = 0; i < Config(ConfigType::MAX_NICKNAME); ++i) longest += "가";
   for (const std::string& name : {std::string(), longest + "a", std::string("two words"), std::string("<b>"),
-                                  std::string("ㄱㄴ"), std::string("a\nb")}) {
+                                  std::string("ㄱㄴ"), std::string("a\nb"), std::string("ab\u2028c")}) {
     ExpectRefused(WrongNickName, "changename", {{"name", name}});
   }
   ExpectRefused(WrongNickName, "changecomment", {{"comment", std::string(Config(ConfigType::MAX_COMMENT) + 1, 'a')}});

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <deque>
 #include <fstream>
+#include <thread>
 
 #include "model/protocol/RequestType.h"
 #include "server/LocalServer.h"
@@ -19,6 +21,23 @@ std::string ReadFile(const std::filesystem::path& path) {
 void ExpectStartError(const ServerOptions& options, const char* words) {
   EXPECT_THAT([&] { LocalServer server(options); }, testing::ThrowsMessage<StartError>(testing::HasSubstr(words)));
 }
+
+/// A client that speaks no proper HTTP.
+class RawConnection {
+ public:
+  explicit RawConnection(int port) {
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  }
+  RawConnection(const RawConnection&) = delete;
+  ~RawConnection() { close(socket_); }
+
+  /// False once the server has hung up.
+  bool Send(std::string_view bytes) { return send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0; }
+
+ private:
+  int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+};
 
 TEST(LocalServer, AnswersEveryActionOverHttp) {
   const ScratchFolder folder;
@@ -118,6 +137,36 @@ TEST(LocalServer, TurnsAwayWhatIsNoRequest) {
   EXPECT_EQ(status(Cipher().EncryptString(std::string(9'000, '[') + std::string(9'000, ']'))), 400);
   EXPECT_EQ(http.Post("/game/action", httplib::MultipartFormDataItems{{"data", "x"}})->status, 400);
   EXPECT_EQ(http.Get("/game/action")->status, 404);
+}
+
+TEST(LocalServer, HangsUpOnARequestWithoutEndAndServesOthersMeanwhile) {
+  const ScratchFolder folder;
+  const LocalServer server(TestOptions(folder));
+  const auto isCutOff = [](RawConnection& connection, const std::string& piece, std::chrono::milliseconds pause) {
+    for (int i = 0; i < 200; ++i) {
+      if (!connection.Send(piece)) return true;
+      std::this_thread::sleep_for(pause);
+    }
+    return false;
+  };
+  RawConnection flood(server.port());
+  EXPECT_TRUE(isCutOff(flood, std::string(1 << 18, 'a'), {}));
+
+  RawConnection trickle(server.port());
+  std::deque<RawConnection> idle;
+  for (int i = 0; i < 8; ++i) idle.emplace_back(server.port());
+  EXPECT_TRUE(TestClient(TestClient::OverHttp(server.port())).Login("me").userdata);
+  EXPECT_TRUE(isCutOff(trickle, "a", std::chrono::milliseconds(100)));
+}
+
+TEST(LocalServer, SendsAReplyWholeAndOnceWhateverRangesAreAskedFor) {
+  const ScratchFolder folder;
+  const LocalServer server(TestOptions(folder));
+  const auto reply = httplib::Client("127.0.0.1", server.port())
+                         .Post("/game/action", httplib::Headers{{"Range", "bytes=0-,0-,9000-9999"}},
+                               httplib::Params{{"data", Cipher().EncryptString("{}")}});
+  ASSERT_TRUE(reply);
+  EXPECT_TRUE(Cipher().DecryptString(reply->body));
 }
 
 TEST(LocalServer, SharesNeitherItsFolderNorItsPort) {

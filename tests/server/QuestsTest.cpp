@@ -52,6 +52,8 @@ TEST_F(Quests, AQuestCountsOnlyItsOwnDeedsAndPaysOnceWithFaith) {
   const auto claim = client.Send<ResRewardQuestData>("getquestreward", {{"rewardquestid", row->QuestID}});
   EXPECT_EQ(claim.clearedQuest->QuestStatus, Status::Rewarded);
   EXPECT_NEAR(claim.userdata->Follower - followers, row->RewardAmount_2 * (100 + faith->EffectAmount) / 100.0, 0.5);
+  const auto repeat = client.Send<ResRewardQuestData>("getquestreward", {{"rewardquestid", row->QuestID}});
+  EXPECT_EQ(repeat.clearedQuest.value().QuestStatus, Status::Rewarded) << "for a client that lost the first reply";
   now += 48h;
   ExpectRefused(QuestNotCleared, "getquestreward", {{"rewardquestid", row->QuestID}});
 }
@@ -92,6 +94,7 @@ TEST_F(Quests, AchievementsClearWithTheirCounterAndAreClaimedInOrder) {
   EXPECT_EQ(client.Send<ResRewardAchievementData>("getachievementreward", claim(1)).clearedAchievement->RewardedLevel,
             1);
   ExpectRefused(AchievementNotCleared, "getachievementreward", claim(1));
+  EXPECT_TRUE(client.Send<ResRewardAchievementData>("getachievementreward", claim(1)).clearedAchievement);
   EXPECT_EQ(client.Try("getachievementreward", claim(2)), Success);
 
   Edit([](Player& player) { player.user().FaithToken = 0; });

@@ -37,6 +37,11 @@ std::string_view VersionPart(int index) {
   return rest.substr(0, rest.find('.'));
 }
 
+/// After a later login its reply would be "signed in elsewhere", or the records of the account that was left.
+bool HasOutlivedItsSession(const RequestData& data) {
+  return data.sid != APIConnecter::sid && data.api != RequestType::Login && data.api != RequestType::SyncData;
+}
+
 }  // namespace
 
 void APIConnecter::OnCreate() {
@@ -76,7 +81,7 @@ void APIConnecter::SendLog(const std::string& str) {
 }
 
 void APIConnecter::Send(const RequestBody& body, Callback callback) {
-  Request(MakeShared<RequestData>(body.type(), body.text(), std::move(callback)));
+  Request(MakeShared<RequestData>(body.type(), body.text(), std::move(callback), sid));
 }
 
 void APIConnecter::Request(Shared<RequestData> data) {
@@ -85,10 +90,11 @@ void APIConnecter::Request(Shared<RequestData> data) {
 }
 
 Routine APIConnecter::CoRequest(Shared<RequestData> data) {
-  for (;;) {
+  while (!HasOutlivedItsSession(*data)) {
     mWaitForResponseNow = true;
     const HttpRequest attempt = Post(data->body, kTimeoutSeconds);
     co_await Until([&] { return attempt.isDone(); });
+    if (HasOutlivedItsSession(*data)) break;
     if (attempt.isOk() && Accept(data, attempt.body())) co_return;
 
     Log::Warn("{} got no usable reply (status {}) {}", GetActionName(data->api), attempt.status(), attempt.error());
@@ -96,15 +102,21 @@ Routine APIConnecter::CoRequest(Shared<RequestData> data) {
     co_await Seconds(kResendSeconds);
     ++mCurRetryCount;
   }
+  mWaitForResponseNow = false;
+  if (HasOutlivedItsSession(*data)) co_return;
 
   mCurRetryCount = 0;
-  mWaitForResponseNow = false;
   HoldForResend(data);
   MessageBox()
       .Force()
       .Yes(ModuleText::GetLocal(kLocalRetry), &ResendHeld)
       .No(ModuleText::GetLocal(kLocalCancel), &DropHeld)
       .Open(ModuleText::GetLocal(kLocalNoAnswer));
+
+  // Another message may take the box before the player has answered, and whoever waits would then wait for ever.
+  const Ref<DialogCommon> box = DialogCommon::instance();
+  co_await Until([&] { return mHeld.empty() || !box || !box->isShow(); });
+  ResendHeld();
 }
 
 bool APIConnecter::Accept(const Shared<RequestData>& data, const std::string& cipherText) {

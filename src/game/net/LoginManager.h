@@ -16,6 +16,9 @@ class LoginManager : public Component {
   /// The callback learns whether it worked, and the auth data that the game server takes as the login token.
   void Login(LoginPlatform loginType, Action<bool, std::string> callback);
 
+  /// The platform of the latest sign-in, to which its token belongs.
+  LoginPlatform platform() const { return curLoginPlatform; }
+
   /// Whether the player is signed in to the platform's game service.
   static bool IsLogin();
   /// Whether the account could be found again from another device.

@@ -13,6 +13,8 @@ struct RequestData {
   RequestType api = RequestType::None;
   std::string body;
   Action<ServerState> mResultCallback;
+  /// The session that its body names.
+  std::string sid;
   /// The code of its last reply.
   ServerState resultCode = ServerState::None;
 };

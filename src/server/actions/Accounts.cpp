@@ -1,5 +1,7 @@
 // Signing in, linking, and the player's own name, comment and story progress.
 
+#include <regex>
+
 #include "model/Json.h"
 #include "model/Utf16.h"
 #include "server/Log.h"
@@ -17,6 +19,7 @@ using enum ConfigType;
 constexpr std::u16string_view kDeniedInNames = u"~!@#$%^&*(),.<>/?;:{}[]\"'\\|-_=+ ";
 constexpr char16_t kFirstLoneJamo = 0x3131;
 constexpr char16_t kLastLoneJamo = 0x3163;
+constexpr std::size_t kMaxLogBytes = 400;
 
 Country CountryOf(std::string_view lang) {
   if (lang == "KR") return Country::KR;
@@ -71,6 +74,12 @@ ResUserInfoData AccountCard(World& world, std::int64_t uid) {
   return reply;
 }
 
+/// Besides the control characters, those that break the line or turn the text round on other players' screens.
+bool IsControl(char16_t unit) {
+  return unit < 0x20 || (unit >= 0x7F && unit < 0xA0) || (unit >= 0x2028 && unit <= 0x202E) ||
+         (unit >= 0x2066 && unit <= 0x2069);
+}
+
 /// The client counts lengths in UTF-16 units. Refuses a text of the wrong length or with a control character.
 std::u16string CheckedText(std::string_view text, int minLength, int maxLength) {
   const std::string bytes = Utf8ToUtf16Le(text);
@@ -79,8 +88,7 @@ std::u16string CheckedText(std::string_view text, int minLength, int maxLength) 
     units +=
         static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
   }
-  const bool hasControl =
-      std::ranges::any_of(units, [](char16_t unit) { return unit < 0x20 || (unit >= 0x7F && unit < 0xA0); });
+  const bool hasControl = std::ranges::any_of(units, IsControl);
   Require(!hasControl && std::ssize(units) >= std::max(1, minLength) && std::ssize(units) <= maxLength,
           ServerState::WrongNickName);
   return units;
@@ -165,8 +173,11 @@ ResUserInfoData SaveSubScenario(Player& player, const Request& request) {
 }
 
 ResponseData LogCallback(Player& player, const Request& request) {
+  // Tokens, session ids and receipts are all long runs of hexadecimal digits.
+  static const std::regex kSecret("[0-9a-fA-F]{12,}");
+  const std::string text(request.Text("log").substr(0, kMaxLogBytes));
   // Quoted as JSON, so that it cannot forge a line of the log.
-  Log(fmt::format("Account {} reports {}", player.uid(), WriteJson(std::string(request.Text("log")))));
+  Log(fmt::format("Account {} reports {}", player.uid(), WriteJson(std::regex_replace(text, kSecret, "***"))));
   return {};
 }
 

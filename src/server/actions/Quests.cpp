@@ -11,14 +11,18 @@ ResGetQuestData GetAllQuest(Player& player, const Request&) {
   return reply;
 }
 
+// Both claims refuse a repeat together with the record, which a client that lost the first reply still shows as open.
 ResRewardQuestData GetQuestReward(Player& player, const Request& request) {
   const auto row = Found(player.tables.quest.Find(request.Int("rewardquestid")));
   UserQuestRecord* quest = FindRecord(player.questBook().quests, &UserQuestRecord::QuestID, row->QuestID);
-  Require(quest && quest->QuestStatus == UserQuestStatus::Clear, ServerState::QuestNotCleared);
-
-  quest->QuestStatus = UserQuestStatus::Rewarded;
-  for (const RewardSlot reward : row->rewards()) player.Give(reward.type, QuestRewardAmount(reward, player.faith()));
   ResRewardQuestData reply;
+  if (Found(quest, ServerState::QuestNotCleared)->QuestStatus == UserQuestStatus::Rewarded) {
+    reply.resultCode = ServerState::QuestNotCleared;
+  } else {
+    Require(quest->QuestStatus == UserQuestStatus::Clear, ServerState::QuestNotCleared);
+    quest->QuestStatus = UserQuestStatus::Rewarded;
+    for (const RewardSlot reward : row->rewards()) player.Give(reward.type, QuestRewardAmount(reward, player.faith()));
+  }
   reply.clearedQuest = *quest;
   return reply;
 }
@@ -26,13 +30,16 @@ ResRewardQuestData GetQuestReward(Player& player, const Request& request) {
 ResRewardAchievementData GetAchievementReward(Player& player, const Request& request) {
   const auto row = Found(player.tables.achievement.Find(request.Int("rewardAchievementID")));
   auto& chain = EnsureRecord(player.achievements(), &UserAchievementRecord::AchievementGroupID, row->GroupID);
-  Require(row->Level == chain.RewardedLevel + 1 && row->Level <= chain.ClearedLevel,
-          ServerState::AchievementNotCleared);
-
-  chain.RewardedLevel = row->Level;
-  for (const RewardSlot reward : row->rewards()) player.Give(reward.type, reward.amount);
-  UpdateProgress(player);  // Sets the chain's status. Every chain has its record by now, so `chain` stays put.
   ResRewardAchievementData reply;
+  if (row->Level <= chain.RewardedLevel) {
+    reply.resultCode = ServerState::AchievementNotCleared;
+  } else {
+    Require(row->Level == chain.RewardedLevel + 1 && row->Level <= chain.ClearedLevel,
+            ServerState::AchievementNotCleared);
+    chain.RewardedLevel = row->Level;
+    for (const RewardSlot reward : row->rewards()) player.Give(reward.type, reward.amount);
+    UpdateProgress(player);  // Sets the chain's status. Every chain has its record by now, so `chain` stays put.
+  }
   reply.clearedAchievement = chain;
   return reply;
 }

@@ -95,6 +95,19 @@ TEST_F(TitleTest, ANewPlayerGetsTheLongIntroAndCleanSettings) {
   EXPECT_EQ(PrefsHelper::GetInt(PrefsType::REVIEW, 0), 0);
 }
 
+TEST_F(TitleTest, AKeptSignInLeadsToTheSameAccountAfterTheSettingsAreWiped) {
+  StartRealServer();
+  OpenTitle(LoginPlatform::Guest);
+  ASSERT_TRUE(ReachesStartButton());
+  const auto uid = APIConnecter::uid;
+  PrefsHelper::SetInt(PrefsType::LOGIN_PLATFORM, 0);
+  GameManager::GoTitle();
+  Simulate(1);
+  ASSERT_FALSE(Find("goStartButton")->isActive());
+  ASSERT_TRUE(ReachesStartButton());
+  EXPECT_EQ(APIConnecter::uid, uid);
+}
+
 TEST_F(TitleTest, ALinkThatIsCalledOffLiftsTheCover) {
   StartRealServer();
   OpenTitle(LoginPlatform::Guest);

@@ -109,6 +109,16 @@ TEST_F(TransportTest, DecliningTheRetryDropsEveryWaitingRequestAndSaysSo) {
   EXPECT_FALSE(Api::WaitForResponseNow());
 }
 
+TEST_F(TransportTest, ARequestIsNotForgottenWhenAnotherMessageTakesThePlaceOfItsQuestion) {
+  for (int attempt = 0; attempt < 4; ++attempt) server.Reply("", 500);
+  Api::GetSummary(Noting());
+  ASSERT_TRUE(SimulateUntil(isAsking, 40));
+  Api::CommonFail(WrongNickName);
+  Simulate(0.5f);
+  Answer("btnYes");
+  EXPECT_THAT(answers, ElementsAre(Success));
+}
+
 TEST_F(TransportTest, RetryAfterAServerFailureResendsTheRefusedRequestOnly) {
   server.Reply(ServerFail);
   Api::GetSummary(WhileBusy(nullptr));
@@ -164,6 +174,18 @@ TEST_F(RealTransportTest, OffersARetryWhileTheServerIsStoppedAndCompletesOnceWhe
   EXPECT_THAT(answers, ElementsAre(Success));
   EXPECT_EQ(attempts, 5);
   EXPECT_EQ(UserInfoData::me()->CoinBoxLevel, level + 1);
+}
+
+TEST_F(RealTransportTest, AResendDoesNotBringTheLastAccountIntoTheNextSession) {
+  StartRealServer();
+  ASSERT_EQ(LogIn("kim"), Success);
+  Http::SetFaultHook([](auto, auto) { return Http::Fault{.loss = Http::Fault::Loss::Request}; });
+  Api::SaveSubScenario(1, nullptr);
+  Http::SetFaultHook(nullptr);
+  ASSERT_EQ(LogIn("lee"), Success);
+  Simulate(11);
+  EXPECT_EQ(UserInfoData::me()->UserID, Api::uid);
+  EXPECT_FALSE(Api::WaitForResponseNow());
 }
 
 TEST_F(RealTransportTest, SyncFetchesEverythingAgainWhenACachedTableIsLost) {

@@ -9,6 +9,7 @@
 #include "game/net/APIConnecter.h"
 #include "game/net/DialogAccountLink.h"
 #include "game/net/DialogCheckAge.h"
+#include "game/net/Infra.h"
 #include "game/net/LoginManager.h"
 #include "game/net/MessageBox.h"
 #include "game/net/NetworkConfig.h"
@@ -21,7 +22,6 @@
 #include "game/ui/ModuleText.h"
 #include "model/Json.h"
 #include "platform/Handset.h"
-#include "game/net/Infra.h"
 
 namespace pomble {
 namespace {
@@ -45,6 +45,9 @@ constexpr float kBlurSize = 4;
 constexpr float kLogoExitY = 800;
 
 std::string Local(int key) { return ModuleText::GetLocal(key); }
+
+/// Not the stored platform, which a new player's intro wipes: a kept token under another platform is a new account.
+LoginPlatform TokenPlatform() { return LoginManager::instance->platform(); }
 
 void QuitForGamesApp() {
   Infra::OpenPage(NetworkConfig::GOOGLE_PLAY_GAME_URL);
@@ -179,7 +182,7 @@ void PanelTitle::LoginAsGuest() {
 }
 
 void PanelTitle::SyncData() {
-  APIConnecter::SyncData(selectPlatform(), GameManager::loginToken, Guarded([this](ServerState state) {
+  APIConnecter::SyncData(TokenPlatform(), GameManager::loginToken, Guarded([this](ServerState state) {
                            if (state != ServerState::Success) return OnRefused(state);
                            UserFighterData::Load();
                            Login();
@@ -189,7 +192,7 @@ void PanelTitle::SyncData() {
 
 void PanelTitle::Login() {
   txtStatus->SetText(Local(kLocalLoggingIn));
-  APIConnecter::Login(selectPlatform(), GameManager::loginToken, Guarded([this](ServerState state) {
+  APIConnecter::Login(TokenPlatform(), GameManager::loginToken, Guarded([this](ServerState state) {
                         if (state != ServerState::Success) return OnRefused(state);
                         ModuleLoading::Hide();
                         mIsDone = true;
