@@ -1,3 +1,6 @@
+#include <set>
+
+#include "model/rules/Formulas.h"
 #include "server/ServerTest.h"
 #include "server/rules/Leagues.h"
 
@@ -56,6 +59,55 @@ TEST_F(Quests, AQuestCountsOnlyItsOwnDeedsAndPaysOnceWithFaith) {
   EXPECT_EQ(repeat.clearedQuest.value().QuestStatus, Status::Rewarded) << "for a client that lost the first reply";
   now += 48h;
   ExpectRefused(QuestNotCleared, "getquestreward", {{"rewardquestid", row->QuestID}});
+}
+
+TEST_F(Quests, EveryKindOfQuestAndAchievementHasADeedThatMovesIt) {
+  Start(Profile::PastTutorial);
+  Edit([&](Player& player) {
+    for (int id = 1; id <= FindLeague(tables(), 2, 1)->LeagueID; ++id) EnterLeague(player, *tables().league.Find(id));
+    for (const auto type : {RewardType::Coin, RewardType::Gem, RewardType::Materials, RewardType::Mat4}) {
+      player.Give(type, 1'000'000);
+    }
+  });
+  const UserInfoRecord before = User();
+  Edit([&](Player& player) {
+    for (const auto& row : tables().quest) {
+      EnsureRecord(player.questBook().quests, &UserQuestRecord::QuestID, row->QuestID).QuestStatus = Status::Progress;
+    }
+  });
+
+  Fight(2, 1, false);
+  client.Send("startplay", StartParams(2, 1, false));
+  Params report = EndParams(2, 1, 1, 5);
+  report.insert_or_assign("ingamestats", R"({"itemUseCounts":{"7":1}})");
+  client.Send("endplay", report);
+  client.Send("getmatchuser");
+  client.Send("startplaypvp");
+  client.Send("endplaypvp", EndPvPParams(true));
+  const auto totem = GiveTotem(2, TotemType::Body);
+  client.Send<ResTotemData>("upgradetotem", {{"totemid", totem}});
+  client.Send<ResTotemData>("refreshtotemability", {{"totemid", totem}});
+  client.Send("upgradeitem", {{"itemid", 1}});
+  client.Send("upgradeinven");
+  const auto box = tables().totembox.first();
+  for (int made = 0; made * box->MinMat <= box->TotalMat; ++made) {
+    client.Send("createtotembox", {{"mat1", box->MinMat}, {"mat2", 1}, {"mat3", 1}, {"boxcount", 1}});
+    client.Send("fastopentotembox");
+    client.Send("gettotembox");
+  }
+
+  const auto after = State();
+  std::set<QuestCompleteType> kinds, moved;
+  for (const auto& row : tables().quest) kinds.insert(row->CompleteType);
+  for (const auto& quest : *after.userquest) {
+    if (quest.Value > 0) moved.insert(tables().quest.Find(quest.QuestID)->CompleteType);
+  }
+  EXPECT_EQ(moved, kinds);
+  for (const auto& row : tables().achievement) {
+    EXPECT_GT(AchievementValue(tables(), *after.userdata, row->CompleteType),
+              AchievementValue(tables(), before, row->CompleteType))
+        << "achievement " << row->AchievementID;
+  }
 }
 
 TEST_F(Quests, DailiesAreRenewedAtTheHourButAnEarnedRewardWaits) {

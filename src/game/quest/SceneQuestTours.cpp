@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "game/core/DialogScenario.h"
 #include "game/core/ScenarioManager.h"
 #include "game/lobby/LobbyUnlocks.h"
@@ -29,6 +31,7 @@ constexpr float kLookTime = 1.5f;
 constexpr Vec2 kButtonHole{123, 65};
 constexpr Vec2 kRewardHole{70, 70};
 constexpr float kPartHoleScale = 0.75f;
+constexpr float kFingerLength = 0.8f;
 /// The reward slot in which achievements pay their faith tokens.
 constexpr size_t kTokenSlot = 1;
 
@@ -42,9 +45,11 @@ ScenarioManager& DimAround(NodeArg target, Vec2 hole) {
 
 ScenarioManager& DimAround(NodeArg target) { return DimAround(target, target->size()); }
 
-/// Leaves only `target` to be touched, with the hand at `offset` world units from it.
-void PointAt(NodeArg target, Vec2 offset, float rotation, float mirror = 1) {
-  DimAround(target).SetBlock(false).SetCursorWorld(CenterOf(target) + offset, rotation, mirror);
+/// Leaves only `target` to be touched, with the palm of the hand `offset` world units from it.
+void PointAt(NodeArg target, Vec2 offset, float rotation, float mirror = 1, float holeScale = 1) {
+  const float angle = rotation * std::numbers::pi_v<float> / 180;
+  const Vec2 fingertip = CenterOf(target) + offset + Vec2{-std::sin(angle), std::cos(angle)} * kFingerLength;
+  DimAround(target, target->size() * holeScale).SetBlock(false).SetCursorWorld(fingertip, rotation, mirror);
 }
 
 /// Ends the highlight and takes no input for a while.
@@ -145,7 +150,7 @@ Routine SceneQuest::CoAskForMissingPart() {
   // A tap on an owned neighbour moves the statue aside, and the hole must go with it.
   while (!buyDialog.isOpen()) {
     const Vec2 place = part.position();
-    DimAround(part, part.size() * kPartHoleScale).SetBlock(false).SetCursorWorld(place + Vec2{1.25f, -1.25f}, 45);
+    PointAt(part, {1.25f, -1.25f}, 45, 1, kPartHoleScale);
     co_await Until([&] { return buyDialog.isOpen() || part.position() != place; });
   }
   co_await Pause(kFadeTime);
