@@ -91,7 +91,7 @@ TEST_F(Quests, EveryKindOfQuestAndAchievementHasADeedThatMovesIt) {
   client.Send("upgradeinven");
   const auto box = tables().totembox.first();
   for (int made = 0; made * box->MinMat <= box->TotalMat; ++made) {
-    client.Send("createtotembox", {{"mat1", box->MinMat}, {"mat2", 1}, {"mat3", 1}, {"boxcount", 1}});
+    client.Send("createtotembox", {{"mat1", box->MinMat - 2}, {"mat2", 1}, {"mat3", 1}, {"boxcount", 1}});
     client.Send("fastopentotembox");
     client.Send("gettotembox");
   }
