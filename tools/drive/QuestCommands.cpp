@@ -9,8 +9,8 @@ void ExpectCounted(Player&, Player::Words deeds) {
   using enum AchievementType;
   static const std::map<std::string, AchievementType> kCounters{
       {"upgrades", UpgradeTotemCount}, {"rerolls", ChangeOptionCount}, {"totems", MakeTotemCount},
-      {"wood", UseMat1Count}, {"clay", UseMat2Count}, {"feathers", UseMat3Count},
-      {"coins", UseCoinCount}, {"gems", UseGemCount}, {"miracles", UseMiraclecount}};
+      {"wood", UseMat1Count},          {"clay", UseMat2Count},         {"feathers", UseMat3Count},
+      {"coins", UseCoinCount},         {"gems", UseGemCount},          {"miracles", UseMiraclecount}};
   for (const auto& deed : deeds) {
     if (!kCounters.contains(deed)) throw Failure("there is no counter of " + deed);
     if (UserInfoData::me()->GetUserAchievementValue(kCounters.at(deed)) == 0) throw Failure(deed + " stand at zero");
@@ -25,17 +25,13 @@ void ExpectChange(Player& player, Player::Words words) {
   };
   const auto before = texts();
   player.Play(words.subspan(2));
-  if (!player.session.RunUntil([&] { return texts() != before; }, std::stof(words[1]))) throw Failure("it is as it was");
-}
-
-void Promote(Player& player, Player::Words words) {
-  player.session.server().Promote(UserInfoData::me()->UserID, std::stoi(words[0]));
+  if (!player.session.RunUntil([&] { return texts() != before; }, std::stof(words[1])))
+    throw Failure("it is as it was");
 }
 
 [[maybe_unused]] const bool kTaught[] = {
     Player::Teach("expect-counted", "DEED [DEED...]", ExpectCounted),
     Player::Teach("expect-change", "PATH SECONDS COMMAND [ARGUMENT...]", ExpectChange),
-    Player::Teach("league", "ID", Promote),
 };
 
 }  // namespace
