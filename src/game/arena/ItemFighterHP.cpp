@@ -1,6 +1,7 @@
 #include "game/arena/ItemFighterHP.h"
 
 #include "game/arena/HudMotion.h"
+#include "game/arena/Nameplates.h"
 #include "game/battle/InDataBuff.h"
 #include "game/battle/UnitFighter.h"
 #include "game/core/GameManager.h"
@@ -19,19 +20,27 @@ constexpr Color kOtherHealth = Color::Rgb(0xed7000);
 constexpr float kSliderHeight = 0.85f;
 /// Bars a second, at which the pale trace of a hit drains.
 constexpr float kTrailSpeed = 0.35f;
+constexpr float kPlateGap = 10;
+/// The share of the way to its place that a name covers in a second, were it not to slow down.
+constexpr float kPlateSpeed = 14;
+/// How much a name's present place counts beside its fighter's in ordering them, so that a scuffle does not shuffle them.
+constexpr float kPlateInertia = 0.35f;
 
 }  // namespace
 
 POMBLE_COMPONENT(ItemFighterHP);
 
 void ItemFighterHP::Bind(Binder& bind) {
-  BIND(trnSlider, imgHpSlider, imgHpTrail, imgStaminaSlider, txtName, buffImages, starImages, starSockets, particles);
+  BIND(trnSlider, rtPlate, rtBadges);
+  BIND(imgHpSlider, imgHpTrail, imgStaminaSlider, txtName, buffImages, starImages, starSockets, particles);
 }
 
 void ItemFighterHP::Show(const Ref<UnitFighter>& target, float targetPosY, bool isSelectFighter, bool isGhost) {
   mTarget = target;
   node().SetPosition({target->position().x, targetPosY});
   txtName->SetText(target->data->name);
+  mNameWidth = txtName->preferredWidth();
+  rtPlate->SetLocalX(0);
   const Color nameColor = isSelectFighter ? kOwnName : kOtherName;
   txtName->color = isGhost ? kGhostName : nameColor;
   imgHpSlider->color = isSelectFighter ? kOwnHealth : kOtherHealth;
@@ -64,6 +73,25 @@ void ItemFighterHP::RefreshBuffInfo() {
     icon.sprite =
         idx < fighter.BuffCount() ? ResourceCommon::GetBuffIconImage(fighter.GetBuff(idx)->data->IconID) : Sprite();
     icon.SetActive(static_cast<bool>(icon.sprite));
+  }
+}
+
+float ItemFighterHP::plateWidth() const {
+  return (std::max(mNameWidth, rtBadges->size().x) + kPlateGap) * node().scale().x / CanvasUnitsPerWorldUnit();
+}
+
+void ItemFighterHP::KeepNamesApart(std::vector<Ref<ItemFighterHP>> bars) {
+  std::erase_if(bars, [](const auto& bar) { return !bar->node().activeSelf(); });
+  std::ranges::stable_sort(
+      bars, {}, [](const auto& bar) { return Lerp(bar->node().position().x, bar->rtPlate->position().x, kPlateInertia); });
+
+  std::vector<Nameplate> plates;
+  for (const auto& bar : bars) plates.push_back({bar->node().position().x, bar->plateWidth()});
+  SpreadNameplates(plates, Camera::main().viewWidth / 2);
+
+  for (size_t i = 0; i < bars.size(); ++i) {
+    Node& plate = *bars[i]->rtPlate;
+    plate.SetX(Lerp(plate.position().x, plates[i].x, kPlateSpeed * Time::unscaledDelta()));
   }
 }
 

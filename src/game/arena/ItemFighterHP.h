@@ -16,16 +16,21 @@ class ItemFighterHP : public Component {
   void RefreshBuffInfo();
   /// Lights a star if the winner is this bar's fighter.
   void AddStar(const Ref<UnitFighter>& winUnit);
+  /// Slides the names of fighters that stand close together apart, with their stars and buffs. Once a frame.
+  static void KeepNamesApart(std::vector<Ref<ItemFighterHP>> bars);
 
  private:
   void Bind(Binder& bind) override;
+  /// In world units.
+  float plateWidth() const;
 
-  Ref<Node> trnSlider;
+  Ref<Node> trnSlider, rtPlate, rtBadges;
   Ref<Image> imgHpSlider, imgHpTrail, imgStaminaSlider;
   Ref<Text> txtName;
   std::vector<Ref<Image>> buffImages, starImages;
   std::vector<Ref<Node>> starSockets, particles;
   Ref<UnitFighter> mTarget;
+  float mNameWidth = 0;
 };
 
 }  // namespace pomble

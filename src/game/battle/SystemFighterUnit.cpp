@@ -61,6 +61,7 @@ void SystemFighterUnit::UpdateSystem() {
     if (unit->isAlive() && unit->data->isPlayAI) Recover(*unit);
   }
   RefreshBars();
+  ItemFighterHP::KeepNamesApart(IngameEnv::instance->hpList);
   for (const auto& talkbox : IngameEnv::instance->talkboxList) talkbox->UpdateInfo();
 }
 

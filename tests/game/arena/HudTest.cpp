@@ -1,7 +1,9 @@
 #include "ArenaTest.h"
 #include "game/arena/DamageEffect.h"
+#include "game/arena/HudMotion.h"
 #include "game/arena/ItemFighterHP.h"
 #include "game/arena/ItemTalkbox.h"
+#include "game/arena/Nameplates.h"
 #include "game/arena/PanelIngameRule.h"
 #include "game/data/Data_League.h"
 #include "game/state/UserAreaStageData.h"
@@ -46,6 +48,36 @@ TEST_F(HudTest, BarsLeaveWithTheFallenAndOnlyTheWinnerGetsAStar) {
   };
   EXPECT_EQ(starsOf(*env().hpList[0]), 1);
   EXPECT_EQ(starsOf(*env().hpList[1]), 0);
+}
+
+TEST(NameplatesTest, PlatesGiveWayEquallyAndOnlyAsFarAsTheyMust) {
+  struct Case {
+    std::vector<Nameplate> plates;
+    std::vector<float> places;
+  };
+  const Case cases[] = {
+      {{{-3, 2}, {3, 2}}, {-3, 3}},
+      {{{0, 2}, {1, 2}, {6, 2}}, {-0.5f, 1.5f, 6}},
+      {{{-2, 2}, {0.5f, 2}, {0, 2}}, {-2.5f, -0.5f, 1.5f}},  // The last two, parting, push the first.
+      {{{4.5f, 2}, {7, 2}, {7.5f, 1}}, {4, 6, 7.5f}},        // Against the edge of the screen.
+  };
+  for (auto [plates, places] : cases) {
+    SpreadNameplates(plates, 8);
+    for (size_t i = 0; i < plates.size(); ++i) EXPECT_NEAR(plates[i].x, places[i], 1e-4f);
+  }
+}
+
+TEST_F(HudTest, NamesPartWhenFightersMeetAndGoBackUnderThemAfterwards) {
+  Stage();
+  const auto nameOf = [](int slot) { return env().hpList[slot]->node().Find("txtName"); };
+  foe().node().SetX(me().position().x + 0.1f);
+  Simulate(1);
+  const float widths = nameOf(0)->Get<Text>()->preferredWidth() + nameOf(1)->Get<Text>()->preferredWidth();
+  EXPECT_GT((nameOf(1)->position().x - nameOf(0)->position().x) * CanvasUnitsPerWorldUnit(), widths / 2);
+
+  foe().node().SetX(me().position().x + 4);
+  Simulate(1);
+  EXPECT_NEAR(nameOf(1)->position().x, foe().position().x, 0.01f);
 }
 
 TEST_F(HudTest, ACastBarHoldsWhileTheWorldIsFrozen) {

@@ -1,0 +1,49 @@
+#include "game/arena/Nameplates.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace pomble {
+namespace {
+
+/// Plates that stand shoulder to shoulder.
+struct Huddle {
+  int count;
+  float width;
+  /// The sum of the places at which each plate would have the huddle's left edge.
+  float wishes;
+
+  float left(float reach) const { return std::max(-reach, std::min(wishes / static_cast<float>(count), reach - width)); }
+
+  void Append(const Huddle& next) {
+    wishes += next.wishes - width * static_cast<float>(next.count);
+    count += next.count;
+    width += next.width;
+  }
+};
+
+}  // namespace
+
+void SpreadNameplates(std::span<Nameplate> plates, float reach) {
+  std::vector<Huddle> huddles;
+  for (const Nameplate& plate : plates) {
+    Huddle huddle{1, plate.width, plate.x - plate.width / 2};
+    while (!huddles.empty() && huddles.back().left(reach) + huddles.back().width > huddle.left(reach)) {
+      huddles.back().Append(huddle);
+      huddle = huddles.back();
+      huddles.pop_back();
+    }
+    huddles.push_back(huddle);
+  }
+
+  auto plate = plates.begin();
+  for (const Huddle& huddle : huddles) {
+    float edge = huddle.left(reach);
+    for (int i = 0; i < huddle.count; ++i, ++plate) {
+      plate->x = edge + plate->width / 2;
+      edge += plate->width;
+    }
+  }
+}
+
+}  // namespace pomble
