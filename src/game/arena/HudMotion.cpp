@@ -1,6 +1,5 @@
 #include "game/arena/HudMotion.h"
 
-#include "game/core/SoundManager.h"
 
 namespace pomble {
 
@@ -32,7 +31,5 @@ void ScaleWithWorld(NodeArg node) {
 }
 
 Vec2 PointerInWorld() { return Camera::main().ScreenToWorld(Input::pointer()); }
-
-void PlaySound(SFXType type, float volume) { SoundManager::instance()->PlaySFX(type, volume); }
 
 }  // namespace pomble

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Prelude.h"
-#include "game/core/SoundTypes.h"
+#include "game/core/PlaySound.h"
 
 namespace pomble {
 
@@ -21,7 +21,5 @@ float CanvasUnitsPerWorldUnit();
 /// Scales a widget that belongs to a fighter, so that it keeps its proportion to the fighter in any window.
 void ScaleWithWorld(NodeArg node);
 Vec2 PointerInWorld();
-
-void PlaySound(SFXType type, float volume = 1);
 
 }  // namespace pomble

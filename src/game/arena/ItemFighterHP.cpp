@@ -22,7 +22,7 @@ constexpr float kSliderHeight = 0.85f;
 constexpr float kTrailSpeed = 0.35f;
 constexpr float kPlateGap = 10;
 /// The share of the way to its place that a name covers in a second, were it not to slow down.
-constexpr float kPlateSpeed = 14;
+constexpr float kPlateSpeed = 24;
 /// How much a name's present place counts beside its fighter's in ordering them, so that a scuffle does not shuffle them.
 constexpr float kPlateInertia = 0.35f;
 
@@ -40,6 +40,7 @@ void ItemFighterHP::Show(const Ref<UnitFighter>& target, float targetPosY, bool 
   node().SetPosition({target->position().x, targetPosY});
   txtName->SetText(target->data->name);
   mNameWidth = txtName->preferredWidth();
+  mPlateX = target->position().x;
   rtPlate->SetLocalX(0);
   const Color nameColor = isSelectFighter ? kOwnName : kOtherName;
   txtName->color = isGhost ? kGhostName : nameColor;
@@ -83,15 +84,16 @@ float ItemFighterHP::plateWidth() const {
 void ItemFighterHP::KeepNamesApart(std::vector<Ref<ItemFighterHP>> bars) {
   std::erase_if(bars, [](const auto& bar) { return !bar->node().activeSelf(); });
   std::ranges::stable_sort(
-      bars, {}, [](const auto& bar) { return Lerp(bar->node().position().x, bar->rtPlate->position().x, kPlateInertia); });
+      bars, {}, [](const auto& bar) { return Lerp(bar->node().position().x, bar->mPlateX, kPlateInertia); });
 
   std::vector<Nameplate> plates;
   for (const auto& bar : bars) plates.push_back({bar->node().position().x, bar->plateWidth()});
   SpreadNameplates(plates, Camera::main().viewWidth / 2);
 
   for (size_t i = 0; i < bars.size(); ++i) {
-    Node& plate = *bars[i]->rtPlate;
-    plate.SetX(Lerp(plate.position().x, plates[i].x, kPlateSpeed * Time::unscaledDelta()));
+    ItemFighterHP& bar = *bars[i];
+    bar.mPlateX = Lerp(bar.mPlateX, plates[i].x, kPlateSpeed * Time::unscaledDelta());
+    bar.rtPlate->SetX(bar.mPlateX);
   }
 }
 

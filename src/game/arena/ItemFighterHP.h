@@ -31,6 +31,8 @@ class ItemFighterHP : public Component {
   std::vector<Ref<Node>> starSockets, particles;
   Ref<UnitFighter> mTarget;
   float mNameWidth = 0;
+  /// In the world, since a plate that its fighter carried along would be pushed into its neighbour.
+  float mPlateX = 0;
 };
 
 }  // namespace pomble

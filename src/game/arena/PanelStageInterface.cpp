@@ -6,6 +6,7 @@
 #include "game/core/ResourceCommon.h"
 #include "game/data/Data_League.h"
 #include "game/ui/ModuleText.h"
+#include "game/collection/selection/Leagues.h"
 
 namespace pomble {
 namespace {
@@ -38,7 +39,7 @@ void PanelStageInterface::Init() {
   const auto league = stage->leagueData();
   txtTitle->SetText(ModuleText::GetAreaName(league->AreaID));
   imgArea->sprite = Sprite::Get(Format("icons/area/{0}", league->AreaID));
-  imgTierIcon->sprite = ResourceCommon::GetTierIconLargeImage(league->Level + league->Grade * 3 - 3);
+  imgTierIcon->sprite = TierIconOf(*league);
   txtWinCondValue->SetText(Format("x{0}", stage->round()));
   FillRewards();
 }

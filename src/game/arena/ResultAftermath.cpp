@@ -8,13 +8,12 @@
 #include "game/data/Data_League.h"
 #include "game/state/UserAreaData.h"
 #include "game/state/UserAreaStageData.h"
+#include "game/collection/selection/Leagues.h"
 
 namespace pomble {
 namespace {
 
-constexpr int kMasterStage = 4;
-constexpr int kLastGrade = 3;
-constexpr int kLastLevel = 3;
+constexpr int kLastGrade = kMasterStage - 1;
 /// The review prompt's "ask me later", which the end of a grade lifts.
 constexpr int kReviewPostponed = 5;
 
@@ -53,7 +52,7 @@ Routine PlayResultStory(Shared<Data_League> league, bool isWin, bool isTierUp) {
   const bool awaitsSilver = IsCurrentStep(MainScenarioType::JUNGLE_SILVER_2);
   if (awaitsSilver && isWin && league->Grade > 1) RunCurrentStep();
 
-  if (!isTierUp || league->Level != kLastLevel) co_return;
+  if (!isTierUp || league->Level != kLevelsPerGrade) co_return;
   if (league->Grade == kLastGrade && isWin) RunCurrentStep();
   if (league->Grade == kLastGrade && !isWin) PlayGloat(league->AreaID);
   if (PrefsHelper::GetInt(PrefsType::REVIEW, 0) == kReviewPostponed) PrefsHelper::SetInt(PrefsType::REVIEW, 0);

@@ -8,6 +8,7 @@
 #include "game/core/ResourceCommon.h"
 #include "game/data/Data_League.h"
 #include "game/ui/ModuleText.h"
+#include "game/collection/selection/Leagues.h"
 
 namespace pomble {
 namespace {
@@ -19,8 +20,7 @@ constexpr int kTextFailedDesc = 700;
 constexpr int kTextAreaWon = 701;
 constexpr int kTextAreaWonDesc = 702;
 
-constexpr int kLevelsPerGrade = 3;
-constexpr int kLastTier = 9;
+constexpr int kLastTier = kLeaguesPerArea - 1;
 constexpr float kBeat = 0.4f;
 constexpr Vec2 kRolledUp{40, 90};
 constexpr Vec2 kUnrolled{930, 90};

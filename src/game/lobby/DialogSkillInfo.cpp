@@ -1,7 +1,7 @@
 #include "game/lobby/DialogSkillInfo.h"
 
 #include "game/core/ResourceCommon.h"
-#include "game/core/ScenarioManager.h"
+#include "game/collection/selection/LobbyLessons.h"
 #include "game/data/Data_Skill.h"
 #include "game/lobby/PanelStatus.h"
 #include "game/state/UserItemData.h"
@@ -15,14 +15,6 @@ constexpr int kTextCooldown = 123;
 constexpr int kTextSeconds = 197;
 /// What the box needs around its description.
 constexpr float kFrameHeight = 322;
-/// The steps at which a tutorial waits for this dialog.
-constexpr int kStepAwaitingOpen = 2;
-constexpr int kStepAwaitingClose = 4;
-
-void AdvanceTutorialFrom(int step) {
-  int& index = ScenarioManager::instance()->scenarioIndex;
-  if (index == step) ++index;
-}
 
 }  // namespace
 
@@ -68,9 +60,9 @@ void DialogSkillInfo::SetBody(std::string desc, bool isMiracle) {
 void DialogSkillInfo::UpdateInfo() {
   PopupDialog::UpdateInfo();
   if (PanelStatus::instance) PanelStatus::instance->MakeRoom();
-  AdvanceTutorialFrom(kStepAwaitingOpen);
+  LobbyLessons::OnExplanationOpened();
 }
 
-void DialogSkillInfo::OnClosed() { AdvanceTutorialFrom(kStepAwaitingClose); }
+void DialogSkillInfo::OnClosed() { LobbyLessons::OnExplanationClosed(); }
 
 }  // namespace pomble

@@ -4,12 +4,12 @@
 #include "game/state/UserAreaData.h"
 #include "game/ui/DialogCommon.h"
 #include "game/ui/ModuleText.h"
+#include "game/collection/selection/Leagues.h"
 
 namespace pomble {
 namespace {
 
 constexpr int kFirstArea = 1;
-constexpr int kLastLevelOfGrade = 3;
 constexpr int kTextOK = 101;
 constexpr int kTextOpensAfter = 179;
 
@@ -27,7 +27,7 @@ void ExplainLocked(int titleKey, int grade) {
       ->Title(ModuleText::Get(titleKey))
       .Yes(ModuleText::Get(kTextOK))
       .Open(ModuleText::GetFormat(kTextOpensAfter, ModuleText::GetAreaName(kFirstArea),
-                                  ModuleText::GetLeagueGrade(grade - 1, kLastLevelOfGrade)));
+                                  ModuleText::GetLeagueGrade(grade - 1, kLevelsPerGrade)));
 }
 
 }  // namespace pomble

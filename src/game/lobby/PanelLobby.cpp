@@ -30,12 +30,12 @@
 #include "game/totem/shaman/LobbyShaman.h"
 #include "game/totem/smith/LobbySmith.h"
 #include "game/ui/ModuleBlurPanel.h"
+#include "game/collection/selection/Leagues.h"
 
 namespace pomble {
 namespace {
 
 constexpr float kFadeInTime = 0.3f;
-constexpr int kLastStage = 4;
 constexpr int kAreaCount = 5;
 
 void SetRedDot(const Ref<Node>& dot, bool isShow) {
@@ -201,7 +201,7 @@ bool PanelLobby::CheckAccountLink() {
 bool PanelLobby::CheckRestart() {
   if (GameManager::restartType == RestartType::None) return false;
   const auto stage = GameManager::currentStage;
-  const bool isOnToNextArea = GameManager::restartType == RestartType::Next && stage->StageID == kLastStage;
+  const bool isOnToNextArea = GameManager::restartType == RestartType::Next && stage->StageID == kMasterStage;
   const int area = std::min(stage->AreaID + (isOnToNextArea ? 1 : 0), kAreaCount);
   ignoreBackPress = true;
   ShortcutMover::Move(static_cast<ShortcutType>(static_cast<int>(ShortcutType::Area1) + area - 1));

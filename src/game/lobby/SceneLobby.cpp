@@ -30,31 +30,16 @@ namespace pomble {
 POMBLE_COMPONENT(SceneLobby);
 
 void SceneLobby::Bind(Binder& bind) {
-  // Fields.
   BIND(panelLobby, panelCameraHandle, panelStatus, panelBlur, fieldTitleGroup, txtFieldTitle);
   altar = node().GetInChildren<FieldAltar>();
-  // Tutorials.
   BIND(goEvent, animEvent);
-  // Areas and matches.
   BIND(panelArea, dialogAreaInfo, dialogArenaInfo, dialogSelectMode, dialogArenaRole, dialogFighterInfo);
-
-  // Totems, the smith and the shaman.
-  BindTotems(bind);
-
-  // The store, offers and mail.
-  BindStore(bind);
-
-  // Settings and the account.
-
-  // Collections.
   BIND(dialogCollection);
-
-  // The profile and the Guardian League.
-  BindProfile(bind);
-
-  BindServices(bind);
-  // Announcements and explanations.
   BIND(dialogLevelUp, dialogSkillInfo, dialogInfo);
+  BindTotems(bind);
+  BindStore(bind);
+  BindProfile(bind);
+  BindServices(bind);
 }
 
 void SceneLobby::OnCreate() {

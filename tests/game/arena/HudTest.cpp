@@ -70,10 +70,12 @@ TEST(NameplatesTest, PlatesGiveWayEquallyAndOnlyAsFarAsTheyMust) {
 TEST_F(HudTest, NamesPartWhenFightersMeetAndGoBackUnderThemAfterwards) {
   Stage();
   const auto nameOf = [](int slot) { return env().hpList[slot]->node().Find("txtName"); };
-  foe().node().SetX(me().position().x + 0.1f);
-  Simulate(1);
   const float widths = nameOf(0)->Get<Text>()->preferredWidth() + nameOf(1)->Get<Text>()->preferredWidth();
-  EXPECT_GT((nameOf(1)->position().x - nameOf(0)->position().x) * CanvasUnitsPerWorldUnit(), widths / 2);
+  for (float gap = foe().position().x - me().position().x; gap > 0; gap -= 0.2f) {
+    foe().node().SetX(me().position().x + gap);
+    Frames(1);
+    ASSERT_GT((nameOf(1)->position().x - nameOf(0)->position().x) * CanvasUnitsPerWorldUnit(), widths / 2) << gap;
+  }
 
   foe().node().SetX(me().position().x + 4);
   Simulate(1);

@@ -1,6 +1,6 @@
 #include "game/collection/selection/ArenaDialogMotion.h"
 
-#include "game/core/SoundManager.h"
+#include "game/core/PlaySound.h"
 #include "game/lobby/PanelStatus.h"
 
 namespace pomble {
@@ -26,7 +26,6 @@ constexpr float kStartGoneY = -200;
 constexpr Vec2 kStartStretched{0.65f, 1.4f};
 constexpr Color kDisableColor = Color::Rgb(0x2E170D);
 
-void Play(SFXType sound) { SoundManager::instance()->PlaySFX(sound); }
 
 void Wobble(Node& node, Vec2 from) {
   node.SetScale(from);
@@ -79,7 +78,7 @@ Routine ArenaDialogMotion::CoAppear() {
     Rise(*itemGhostInfo, kCardY);
     co_await Seconds(kStagger);
   }
-  Play(SFXType::UIMove1);
+  PlaySound(SFXType::UIMove1);
   Tween::AnchorPosY(rtBtnBack, kBackY, kAppearTime).SetEase(Ease::OutCubic);
 }
 
@@ -87,7 +86,7 @@ void ArenaDialogMotion::Rise(Node& card, float y) {
   card.SetScale(kStretched);
   Tween::AnchorPosY(card, y, kAppearTime).SetEase(curve);
   Tween::Scale(card, 1, kAppearTime).SetEase(curve);
-  Play(SFXType::Paper);
+  PlaySound(SFXType::Paper);
 }
 
 void ArenaDialogMotion::Disappear(Action<> onGone) {
@@ -106,7 +105,7 @@ Routine ArenaDialogMotion::CoDisappear(Action<> onGone) {
   if (hasRival) Drop(*itemGhostInfo);
   for (const auto& strip : {rtTitle, rtFigterGroup}) Tween::AnchorPosY(strip, kStripGoneY, kDisappearTime).SetEase(curve);
   Tween::AnchorPosY(rtBtnBack, kBackGone.y, kDisappearTime / 2).SetEase(Ease::OutCubic);
-  Play(SFXType::UIMove2);
+  PlaySound(SFXType::UIMove2);
   co_await Seconds(kDisappearTime / 2);
   onGone();
 }

@@ -9,7 +9,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/ResourceLobby.h"
 #include "game/core/ScenarioManager.h"
-#include "game/core/SoundManager.h"
+#include "game/core/PlaySound.h"
 #include "game/data/ConfigData.h"
 #include "game/data/DataManager.h"
 #include "game/data/Data_Ghost.h"
@@ -33,6 +33,7 @@
 #include "game/ui/ModuleToast.h"
 #include "game/ui/NativeImage.h"
 #include "model/rules/Prices.h"
+#include "game/lobby/LobbyUnlocks.h"
 
 namespace pomble {
 namespace {
@@ -49,7 +50,6 @@ constexpr std::array<Tip, 4> kTips{{{691, 1}, {692, 0}, {693, 0}, {694, 2}}};
 
 UserAreaStageData& stage() { return *GameManager::currentStage; }
 int CooldownLeft() { return UserAreaData::GetData(stage().AreaID)->GetCooltime(stage().StageID); }
-void Play(SFXType sound, float volume = 1) { SoundManager::instance()->PlaySFX(sound, volume); }
 
 bool NeedsFighters(LeagueStatus status) {
   return status == LeagueStatus::None || status == LeagueStatus::Playing || status == LeagueStatus::TierUpPlaying;
@@ -120,7 +120,7 @@ void DialogArenaInfo::HideInfo() {
 void DialogArenaInfo::BackPress() {
   mGroup->interactable = false;
   SceneLobby::instance->panelBlur->SetBlurPanel(false);
-  Play(SFXType::UIBtn);
+  PlaySound(SFXType::UIBtn);
   mMotion->Disappear({this, &DialogArenaInfo::Hide});
 }
 
@@ -200,7 +200,7 @@ void DialogArenaInfo::AskForFighters() {
     GameManager::currentStage = UserAreaStageData::GetData(areaID, stageID);
     ShowFighters();
   }));
-  if (!LobbyLessons::isTutorialOver()) return APIConnecter::UpdateFighterInfoTuto(onReply);
+  if (!IsPastTutorial()) return APIConnecter::UpdateFighterInfoTuto(onReply);
   APIConnecter::UpdateFighterInfo(areaID, stageID, onReply);
 }
 
@@ -227,7 +227,7 @@ void DialogArenaInfo::ShowFighters() {
 }
 
 void DialogArenaInfo::OnClickSelect(Shared<UserFighterData> data) {
-  Play(SFXType::Touch, 0.5f);
+  PlaySound(SFXType::Touch, 0.5f);
   if (data != UserFighterData::ghostFighter()) UserFighterData::SetSelectFighter(data);
   UserFighterData::SetShowInfoFighter(data);
   itemFighterInfo->SetData(data);
@@ -248,8 +248,8 @@ void DialogArenaInfo::UpdateStartButton() {
 }
 
 void DialogArenaInfo::OnClickArenaRole() {
-  if (!LobbyLessons::isTutorialOver()) return;
-  Play(SFXType::Touch);
+  if (!IsPastTutorial()) return;
+  PlaySound(SFXType::Touch);
   SceneLobby::instance->ShowArenaRole(GameManager::currentStage, mIsTierUp);
 }
 
@@ -266,21 +266,21 @@ void DialogArenaInfo::OnClickStart() {
   GameManager::prevFollower = UserInfoData::me()->Follower;
   GameManager::prevLevel = UserInfoData::me()->Level;
   SoundManager::instance()->StopBgm(FadeType::Cross, kMusicFadeTime);
-  Play(SFXType::RoundStart);
+  PlaySound(SFXType::RoundStart);
   APIConnecter::StartPlay(slot, stage().AreaID, stage().StageID, fighter->TribeID, mIsTierUp,
                           WhileBusy(Guarded([this, slot] { OnStarted(slot); }), &ResumeMusic));
 }
 
 void DialogArenaInfo::OnStarted(int slot) {
-  if (!LobbyLessons::isTutorialOver()) ScenarioManager::instance()->SetEnd();
+  if (!IsPastTutorial()) ScenarioManager::instance()->SetEnd();
   stage().SelectFighter = slot;
   stage().Status = static_cast<int>(mIsTierUp ? LeagueStatus::TierUpPlaying : LeagueStatus::Playing);
   GameManager::FadeToScene(SceneType::Ingame);
 }
 
 void DialogArenaInfo::AskForChoice() {
-  Play(SFXType::UIBtnDisable1);
-  if (LobbyLessons::isTutorialOver()) return ModuleToast::Show(kTextPickFighter);
+  PlaySound(SFXType::UIBtnDisable1);
+  if (IsPastTutorial()) return ModuleToast::Show(kTextPickFighter);
   ScenarioManager::instance()->SetEnd();
   DialogScenario::instance()->StartScenario(OtherScenarioType::SELECT_FIGHTER,
                                             [] { ScenarioManager::instance()->SetEvent(); });
@@ -299,13 +299,13 @@ void DialogArenaInfo::ShowRefreshPrice(int price) {
 }
 
 void DialogArenaInfo::OnClickRefresh() {
-  if (!LobbyLessons::isTutorialOver()) return;
+  if (!IsPastTutorial()) return;
   if (UserInfoData::me()->Coin < stage().leagueData()->RefreshPrice) {
     APIConnecter::CommonFail(ServerState::NeedCoin);
-    return Play(SFXType::UIBtnDisable1);
+    return PlaySound(SFXType::UIBtnDisable1);
   }
   txtCooltime->Stop();
-  Play(SFXType::GetIngameCoin);
+  PlaySound(SFXType::GetIngameCoin);
   const auto onReply = WhileBusy({this, &DialogArenaInfo::OnRefreshed}, {this, &DialogArenaInfo::CountDown});
   if (goReady->activeSelf()) return APIConnecter::ResetStageTime(stage().AreaID, stage().StageID, onReply);
   APIConnecter::RefreshFighterInfo(stage().AreaID, stage().StageID, onReply);

@@ -1,7 +1,7 @@
 #include "game/collection/selection/DialogArenaRole.h"
 
 #include "game/collection/selection/Leagues.h"
-#include "game/core/ScenarioManager.h"
+#include "game/collection/selection/LobbyLessons.h"
 #include "game/data/Data_Crowd.h"
 #include "game/data/Data_League.h"
 #include "game/data/Data_PvPTier.h"
@@ -17,9 +17,6 @@ constexpr std::array kTextsAreaRule{681, 585, 586, 587, 588};
 /// By CrowdGimmickType.
 constexpr std::array kTextsCrowd{690, 685, 686};
 constexpr int kPvPFighters = 2;
-/// Where the lesson on rules waits for this dialog.
-constexpr int kLessonAwaitsOpening = 2;
-constexpr int kLessonAwaitsClosing = 4;
 
 std::optional<int> AreaRuleOf(const UserAreaStageData& stage) {
   const bool isFirstStage = stage.AreaID == 1 && stage.StageID <= 1;
@@ -32,10 +29,6 @@ std::optional<int> CrowdRuleOf(int leagueID) {
     if (gimmick->GetCrowdType() != CrowdGimmickType::Max) return kTextsCrowd.at(gimmick->CrowdType);
   }
   return std::nullopt;
-}
-
-void AdvanceLesson(int from) {
-  if (int& index = ScenarioManager::instance()->scenarioIndex; index == from) ++index;
 }
 
 }  // namespace
@@ -69,9 +62,9 @@ void DialogArenaRole::SetRole(int idx, std::string desc) {
 void DialogArenaRole::UpdateInfo() {
   PopupDialog::UpdateInfo();
   OnShowCallback();
-  AdvanceLesson(kLessonAwaitsOpening);
+  LobbyLessons::OnExplanationOpened();
 }
 
-void DialogArenaRole::OnClosed() { AdvanceLesson(kLessonAwaitsClosing); }
+void DialogArenaRole::OnClosed() { LobbyLessons::OnExplanationClosed(); }
 
 }  // namespace pomble

@@ -5,11 +5,20 @@
 #include "game/data/Data_League.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/state/UserAreaData.h"
+#include "game/lobby/LobbyUnlocks.h"
 
 namespace pomble {
 namespace {
 
 using enum MainScenarioType;
+
+/// The values of `ScenarioManager::scenarioIndex` at which a lesson waits for an explanation.
+constexpr int kAwaitsOpening = 2;
+constexpr int kAwaitsClosing = 4;
+
+void AdvanceFrom(int waitingAt) {
+  if (int& index = ScenarioManager::instance()->scenarioIndex; index == waitingAt) ++index;
+}
 
 MainScenarioType CurrentStep() { return static_cast<MainScenarioType>(ScenarioManager::curMainScenario()); }
 
@@ -76,10 +85,8 @@ bool StoryGoesOnIn(const LeagueRow& league, bool isTierUp) {
 
 }  // namespace
 
-bool LobbyLessons::isTutorialOver() { return ScenarioManager::IsComplete(TUTO_END); }
-
 void LobbyLessons::ResumeTutorial() {
-  if (!isTutorialOver()) PlayCurrentStep();
+  if (!IsPastTutorial()) PlayCurrentStep();
 }
 
 bool LobbyLessons::OnAreaShown(FieldType field) { return StoryGoesOnAt(field) && SceneLobby::instance->CheckMainScenario(); }
@@ -90,7 +97,7 @@ void LobbyLessons::OnArenaShown() {
 }
 
 void LobbyLessons::OnArenaFilled(const LeagueRow& league, bool isTierUp) {
-  if (!isTutorialOver()) return PlayCurrentStep();
+  if (!IsPastTutorial()) return PlayCurrentStep();
   if (StoryGoesOnIn(league, isTierUp)) PlayCurrentStep();
 
   const auto is = [&league](int areaID, int grade, int level) {
@@ -102,7 +109,11 @@ void LobbyLessons::OnArenaFilled(const LeagueRow& league, bool isTierUp) {
 }
 
 void LobbyLessons::OnFighterShown() {
-  if (!isTutorialOver() || CurrentStep() == JUNGLE_SILVER_1) PlayCurrentStep();
+  if (!IsPastTutorial() || CurrentStep() == JUNGLE_SILVER_1) PlayCurrentStep();
 }
+
+void LobbyLessons::OnExplanationOpened() { AdvanceFrom(kAwaitsOpening); }
+
+void LobbyLessons::OnExplanationClosed() { AdvanceFrom(kAwaitsClosing); }
 
 }  // namespace pomble

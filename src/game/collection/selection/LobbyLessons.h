@@ -9,7 +9,6 @@ struct LeagueRow;
 /// The moments of stage choice at which the lobby's tutorial and story go on. Outside the lobby nothing happens.
 class LobbyLessons {
  public:
-  static bool isTutorialOver();
   /// Lets the first tutorial take its next step, unless it is over.
   static void ResumeTutorial();
   /// Answers whether a chapter of the story starts on this field.
@@ -17,6 +16,9 @@ class LobbyLessons {
   static void OnArenaShown();
   static void OnArenaFilled(const LeagueRow& league, bool isTierUp);
   static void OnFighterShown();
+  /// For the lessons that wait until a dialog about skills or rules has been opened, and then closed.
+  static void OnExplanationOpened();
+  static void OnExplanationClosed();
 };
 
 }  // namespace pomble

@@ -7,7 +7,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/ResourceCommon.h"
 #include "game/core/ScenarioManager.h"
-#include "game/core/SoundManager.h"
+#include "game/core/PlaySound.h"
 #include "game/data/ConfigData.h"
 #include "game/data/Data_Area.h"
 #include "game/data/Data_League.h"
@@ -20,6 +20,7 @@
 #include "game/ui/DialogCommon.h"
 #include "game/ui/ModuleBlurPanel.h"
 #include "game/ui/ModuleText.h"
+#include "game/lobby/LobbyUnlocks.h"
 
 namespace pomble {
 namespace {
@@ -32,10 +33,9 @@ constexpr int kTextUnknownArea = 181;
 constexpr float kFadeTime = 0.1f;
 constexpr float kInfoHeight = 186;
 
-void Play(SFXType sound) { SoundManager::instance()->PlaySFX(sound); }
 
 void Refuse(std::string title, std::string reason) {
-  Play(SFXType::UIBtnDisable2);
+  PlaySound(SFXType::UIBtnDisable2);
   DialogCommon::instance()->Title(std::move(title)).Yes(ModuleText::Get(kTextOk)).Open(std::move(reason));
 }
 
@@ -97,8 +97,8 @@ void PanelArea::ShowInfo() {
   const FieldType field = FieldManager::instance->curFieldType();
   SetArea(AreaOf(field));
 
-  rtInfo->SetActive(LobbyLessons::isTutorialOver());
-  if (!LobbyLessons::isTutorialOver()) return LobbyLessons::ResumeTutorial();
+  rtInfo->SetActive(IsPastTutorial());
+  if (!IsPastTutorial()) return LobbyLessons::ResumeTutorial();
   const bool storyStarts = LobbyLessons::OnAreaShown(field);
   ShowAreaInfo(true);
   const RestartType restart = std::exchange(GameManager::restartType, RestartType::None);
@@ -117,7 +117,7 @@ void PanelArea::HideInfo() {
 
 void PanelArea::BackPress() {
   SceneLobby::instance->ChangeArea(FieldType::Altar);
-  Play(SFXType::UIBtn);
+  PlaySound(SFXType::UIBtn);
 }
 
 void PanelArea::SetArea(int areaID) {
@@ -175,10 +175,10 @@ void PanelArea::ShowAreaInfo(bool isShow) {
 
 void PanelArea::EnterStage(int areaID, int stageID) {
   if (!stageList.at(stageID - 1)->isOpenStage()) {
-    if (LobbyLessons::isTutorialOver()) ExplainLockedStage(areaID, stageID);
+    if (IsPastTutorial()) ExplainLockedStage(areaID, stageID);
     return;
   }
-  Play(SFXType::Touch);
+  PlaySound(SFXType::Touch);
   if (stageID == kMasterStage) ScenarioManager::CheckEvent(SubScenarioType::MASTER_LEAGUE);
   SceneLobby::instance->ShowArenaInfo(areaID, stageID);
   HideTalkBoxes();
@@ -190,9 +190,9 @@ void PanelArea::HideTalkBoxes() {
 
 void PanelArea::OnClickArea(int index) {
   if (!Data_Area::GetData(index)) return Refuse(ModuleText::Get(kTextUnknownAreaTitle), ModuleText::Get(kTextUnknownArea));
-  if (FieldOf(index) == FieldManager::instance->curFieldType()) return Play(SFXType::UIBtnDisable2);
+  if (FieldOf(index) == FieldManager::instance->curFieldType()) return PlaySound(SFXType::UIBtnDisable2);
   SceneLobby::instance->ChangeArea(FieldOf(index));
-  Play(SFXType::Touch);
+  PlaySound(SFXType::Touch);
 }
 
 void PanelArea::OnClickAreaDetailInfo() { SceneLobby::instance->ShowAreaInfo(mAreaID); }
