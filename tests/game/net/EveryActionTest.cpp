@@ -137,6 +137,7 @@ class EveryActionTest : public NetTest {
   }
 
   std::string Purchase(const std::string& product) {
+    sdk().screens.purchase = nullptr;  // Without its sheet, the stand-in sells at once.
     std::string receipt;
     QBP::Instance->BuyProductSuccess = Unowned([&](std::string text) { receipt = text; });
     QBP::BuyProduct("com.quorbit.pomble." + product);
