@@ -6,6 +6,7 @@
 #include "drive/Player.h"
 #include "drive/Sight.h"
 #include "engine/layout/Values.h"
+#include "game/battle/IngameTutorial.h"
 #include "game/core/SUtil.h"
 #include "game/core/ScenarioManager.h"
 #include "game/data/Data_Dialog.h"
@@ -122,6 +123,10 @@ bool MakeMove(Player& player) {
     if (std::ranges::none_of(FindVisible(sign), [](const auto& node) { return CanBeTouched(*node); })) continue;
     for (const std::string_view line : lines) Do(player, line);
     return true;
+  }
+  // After the stone has struck, the second fight is the player's to win.
+  if (IsCurrentStep(MainScenarioType::TUTO_LEVELUP) && !FindVisible("miracleSlots").empty()) {
+    Do(player, "drag @miracleSlots[0] @trnStage/UnitFighter[0]");
   }
   return false;
 }

@@ -25,6 +25,7 @@ constexpr float kFreezeSettleSeconds = 0.3f;
 constexpr Vec2 kDropHintOffset{0, 3};
 constexpr float kStoneHintDistance = 1.7f;
 constexpr float kStoneHintHeight = 0.5f;
+constexpr float kHintPatienceSeconds = 2;
 constexpr float kDropHintSize = 140;
 
 /// The steps that are saved and then told on the result screen.
@@ -57,6 +58,16 @@ void ShowStoneHint() {
       ->SetEvent(ScenarioEventType::UseStone)
       .SetDragEventWorld(env.slotList.at(kStoneSlot)->node().position(),
                          {env.selectFighter->position().x - kStoneHintDistance, kStoneHintHeight}, kDropHintSize);
+}
+
+/// Touching a slot takes the hint away. It comes back for a player who then drops nothing and is left with a frozen
+/// fight.
+Routine RepeatHintUntil(std::function<bool()> isDone, void (*showHint)()) {
+  for (float idle = 0; !isDone(); co_await NextFrame()) {
+    const bool isBusy = DialogScenario::isShow || Input::isPointerHeld() || !IngameEnv::instance->unitItemList.empty();
+    idle = isBusy ? 0 : idle + Time::delta();
+    if (idle > kHintPatienceSeconds && !ScenarioManager::instance()->isDragShown()) showHint();
+  }
 }
 
 Action<> Completing(MainScenarioType type) {
@@ -126,7 +137,7 @@ Routine IngameTutorial::CoTeachHealing() {
     ResetCooltimes();
     co_await Until([&] { return hud->rtSlotGroup->anchoredPosition().y >= PanelBattleInterface::kSlotGroupShownY; });
     ShowDropHint();
-    co_await Until([&] { return !isWounded(); });
+    co_await RepeatHintUntil([&] { return !isWounded(); }, &ShowDropHint);
     ReleaseWorld();
   }
 }
@@ -142,7 +153,7 @@ Routine IngameTutorial::CoTeachStone() {
   IngameEnv::instance->slotList.front()->StartCoolTime(0);
   DialogScenario::instance()->StartScenario(TUTO_MIRACLE_3,
                                             &ShowStoneHint);
-  co_await WhileAt(TUTO_MIRACLE_3);
+  co_await RepeatHintUntil([] { return !IsCurrentStep(TUTO_MIRACLE_3); }, &ShowStoneHint);
   IngameEnv::instance->slotList.front()->StartCoolTime(0);
   ReleaseWorld();
 }

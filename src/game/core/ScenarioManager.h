@@ -56,6 +56,7 @@ class ScenarioManager : public Component {
 
   /// Whether a highlight is on screen.
   bool isPlayEvent() const { return mIsPlayEvent; }
+  bool isDragShown() const { return goDragGroup->activeSelf(); }
 
   /// Where the running tutorial script stands. Only the scripts move it.
   int scenarioIndex = 0;
