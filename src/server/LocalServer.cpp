@@ -119,6 +119,15 @@ void LocalServer::ForgetLessons(std::int64_t uid, int lessons) {
   impl_->game.Edit(uid, [=](Player& player) { player.user().SubScenario &= ~lessons; });
 }
 
+void LocalServer::OpenAllQuests(std::int64_t uid) {
+  impl_->game.Edit(uid, [](Player& player) {
+    auto& quests = player.questBook().quests;
+    for (const auto& row : player.tables.quest) {
+      EnsureRecord(quests, &UserQuestRecord::QuestID, row->QuestID).QuestStatus = UserQuestStatus::Progress;
+    }
+  });
+}
+
 void LocalServer::SetBalance(std::int64_t uid, RewardType currency, int amount) {
   impl_->game.Edit(uid, [=](Player& player) {
     const int held = player.user().GetUserDataByRewardType(currency);

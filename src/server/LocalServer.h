@@ -28,6 +28,8 @@ class LocalServer {
   void SetBalance(std::int64_t uid, RewardType currency, int amount);
   /// Clears those bits of the lessons that an account has been given.
   void ForgetLessons(std::int64_t uid, int lessons);
+  /// Puts every quest in progress, whatever the day's draw gave the account. Its client sees that at its next login.
+  void OpenAllQuests(std::int64_t uid);
 
  private:
   struct Impl;

@@ -1,21 +1,52 @@
 #include "drive/Player.h"
 #include "drive/Sight.h"
+#include "game/quest/QuestViewData.h"
 #include "game/state/UserInfoData.h"
 
 namespace pomble::drive {
 namespace {
 
-void ExpectCounted(Player&, Player::Words deeds) {
+/// The kind of quest that a deed moves, and the kind of achievement if there is one.
+struct Deed {
+  QuestCompleteType quest;
+  std::optional<AchievementType> achievement = std::nullopt;
+};
+
+const Deed& DeedNamed(const std::string& name) {
   using enum AchievementType;
-  static const std::map<std::string, AchievementType> kCounters{
-      {"upgrades", UpgradeTotemCount}, {"rerolls", ChangeOptionCount}, {"totems", MakeTotemCount},
-      {"wood", UseMat1Count},          {"clay", UseMat2Count},         {"feathers", UseMat3Count},
-      {"coins", UseCoinCount},         {"gems", UseGemCount},          {"miracles", UseMiraclecount}};
-  for (const auto& deed : deeds) {
-    if (!kCounters.contains(deed)) throw Failure("there is no counter of " + deed);
-    if (UserInfoData::me()->GetUserAchievementValue(kCounters.at(deed)) == 0) throw Failure(deed + " stand at zero");
+  using enum QuestCompleteType;
+  static const std::map<std::string, Deed> kDeeds{{"upgrades", {UpgradeTotem, UpgradeTotemCount}},
+                                                  {"rerolls", {ChangeOption, ChangeOptionCount}},
+                                                  {"totems", {MakeTotem, MakeTotemCount}},
+                                                  {"wood", {UseMat1, UseMat1Count}},
+                                                  {"clay", {UseMat2, UseMat2Count}},
+                                                  {"feathers", {UseMat3, UseMat3Count}},
+                                                  {"coins", {UseCoin, UseCoinCount}},
+                                                  {"gems", {UseGem, UseGemCount}},
+                                                  {"miracles", {UseMiracle, UseMiraclecount}},
+                                                  {"income", {GetCoin}},
+                                                  {"wins", {WinNormalLeague}},
+                                                  {"area-wins", {WinCertainArea}},
+                                                  {"area-losses", {LoseCertainArea}},
+                                                  {"duels", {WinPvp}}};
+  if (!kDeeds.contains(name)) throw Failure("there is no counter of " + name);
+  return kDeeds.at(name);
+}
+
+void ExpectCounted(Player&, Player::Words names) {
+  for (const auto& name : names) {
+    const Deed& deed = DeedNamed(name);
+    const bool hasMoved = std::ranges::any_of(QuestViewData::GetAllProgressOrClearList(), [&](const auto& row) {
+      return row.data->CompleteType == deed.quest && row.userQuestData->Value > 0;
+    });
+    if (!hasMoved) throw Failure("no quest has counted " + name);
+    if (deed.achievement && UserInfoData::me()->GetUserAchievementValue(*deed.achievement) == 0) {
+      throw Failure("no achievement has counted " + name);
+    }
   }
 }
+
+void OpenQuests(Player& player, Player::Words) { player.session.server().OpenAllQuests(UserInfoData::me()->UserID); }
 
 void ExpectChange(Player& player, Player::Words words) {
   const auto texts = [&] {
@@ -30,6 +61,7 @@ void ExpectChange(Player& player, Player::Words words) {
 }
 
 [[maybe_unused]] const bool kTaught[] = {
+    Player::Teach("open-quests", "", OpenQuests),
     Player::Teach("expect-counted", "DEED [DEED...]", ExpectCounted),
     Player::Teach("expect-change", "PATH SECONDS COMMAND [ARGUMENT...]", ExpectChange),
 };

@@ -34,6 +34,14 @@ const CollectionPanelAnimator::Rest& CollectionPanelAnimator::rest() {
   return *mRest;
 }
 
+/// A dialog that opens above ends a fold half done, and the list must not be found rolled up afterwards.
+void CollectionPanelAnimator::OnDisable() {
+  if (!mRest) return;
+  mRoll.Kill();
+  SetListAnchor(mRest->listAnchor);
+  FadeScrollBars(1);
+}
+
 void CollectionPanelAnimator::ShowAppearAnimation() {
   mFold.Stop();
   FadeScrollBars(0);

@@ -21,6 +21,7 @@ class CollectionPanelAnimator : public Component {
   };
 
   void Bind(Binder& bind) override;
+  void OnDisable() override;
   const Rest& rest();
   Routine CoFold(Action<> onFolded);
   void SetListAnchor(float y);

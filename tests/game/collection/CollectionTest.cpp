@@ -92,6 +92,21 @@ TEST_F(CollectionTest, ADoorThatIsHiddenWhileItOpensSelectsNothingAndWorksAgain)
   EXPECT_EQ(selections, 1);
 }
 
+TEST_F(CollectionTest, AListThatIsHiddenWhileItFoldsComesBackUnrolledAndFiltered) {
+  Collect(4);
+  const auto album = Instantiate("Collection/Fighters", canvas());
+  Frames(1);
+  const auto list = album->Find("rtListFrame");
+  const Vec2 unrolled = list->anchorMin();
+  Tap(album->Find("btnAcquire"));
+  ASSERT_TRUE(SimulateUntil([&] { return list->anchorMin() != unrolled; }));
+  album->SetActive(false);
+  Simulate(1);
+  album->SetActive(true);
+  EXPECT_EQ(list->anchorMin(), unrolled);
+  EXPECT_EQ(album->Find("txtProgress")->Get<Text>()->text(), "1 / 1");
+}
+
 TEST_F(CollectionTest, AStoredGradeThatDoesNotExistStillOpensTheAlbum) {
   Collect(4);
   Settings().SetInt(PanelFighterCollection::FIGHTER_COLLECTION_FILTER_ACQUIRE, 1);
