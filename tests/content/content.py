@@ -46,6 +46,7 @@ class Content:
                         ASSETS.glob("layouts/**/*.xml")}
         self.sounds = {name for path in ASSETS.glob("audio/effects/*.sfx")
                        for name in re.findall(r"^(\w+):", path.read_text("utf-8"), re.MULTILINE)}
+        self.tracks = {path.stem for path in ASSETS.glob("audio/music/*.abc")}
 
     def _read(self, path):
         """Reads line by line, as the game does: a quoted cell cannot span lines."""

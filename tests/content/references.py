@@ -19,7 +19,9 @@ REFERENCES = (
     ("achievement", r"RewardType_\d", "icons/reward?"),
     ("area", "Name", "text"),
     ("area", "AreaID", "icons/area"),
+    ("area", "AreaID", "lobby/altar"),
     ("buff", "IconID", "icons/buff?"),
+    ("coinbox", "BoxID", "lobby/coinbox"),
     ("crowd", "LeagueID", "league.LeagueID"),
     ("crowd", r"DropItemID\d", "item.ItemID?"),
     ("dialog", "NpcName|Comment", "text"),
@@ -61,6 +63,7 @@ REFERENCES = (
     ("pvpghost", "SelectTribeID", "tribe.TribeID"),
     ("pvptier", "Name", "text"),
     ("pvptier", "IconID", "icons/pvptier"),
+    ("pvptier", "Grade", "pvp/tierframe"),
     ("quest", "TitleTextKey|DescTextKey", "text"),
     ("quest", "NpcImage", "icons/npc"),
     ("quest", r"RewardID_\d", "icons/reward?"),
@@ -72,6 +75,7 @@ REFERENCES = (
     ("totem", "LevelID", "totemlevel.LevelID"),
     ("totemability", "AbilityType", "status.StatusID"),
     ("totemset", "Name|CategoryName|Desc", "text"),
+    ("totemset", "Category", "icons/set"),
     ("totemset", r"BuffID\d", "buff.BuffID?"),
     ("tribe", r"Name|Desc\d", "text"),
     ("tribe", r"PatternID\d", "graph"),
@@ -85,6 +89,20 @@ REFERENCES = (
 
 TRIBES_PER_SHEET = 4
 GRADES = range(1, 5)
+LEVELS_PER_GRADE = 3
+STATUE_PARTS = ("head", "body", "lefthand", "righthand", "leftleg", "rightleg")
+
+# The pictures that the code picks by a number which no table holds.
+NUMBERED_PICTURES = {
+    "collection/grade/background": GRADES, "collection/grade/icon": range(5), "collection/grade/pedestal": GRADES,
+    "crowd/extra/": range(26), "fighter/body/skirt_": range(1, TRIBES_PER_SHEET + 1), "fighter/dart/": range(3),
+    "fighter/projectile/": range(3), "icons/category/": range(1, 4), "icons/item/": range(1), "fighter/item/": range(1),
+    "icons/reward/": range(16), "icons/totemtype/": range(1, 4), "lobby/coinpile/": range(7),
+    "lobby/smith/sculpture": range(4), "pvp/grade/": GRADES, "pvp/rankframe/": range(1, 5),
+    "select/arenaflag/": range(2), "select/arenatitle/": range(1, 3), "select/leaguetag/": range(2),
+    "smith/fragment/": range(3), "smith/frame/": range(2), "smith/ribbon/": GRADES, "store/picture/": range(1),
+    "ui/kit/card_": GRADES,
+}
 
 
 def known_values(content, target):
@@ -154,12 +172,32 @@ def check_pictures(content):
         for suffix in ("", "_icon"):
             has(content.sprites, f"totem/{animal}/{part}_{grade}{suffix}", row, "AssetID")
     for row in content.tables["faith"]:
-        has(content.sprites, f"statue/{row['GroupID']}/whole", row, "GroupID")
+        for name in ("whole", "back", *STATUE_PARTS, *(f"{part}_selected" for part in STATUE_PARTS)):
+            has(content.sprites, f"statue/{row['GroupID']}/{name}", row, "GroupID")
+    for row in content.tables["league"]:
+        has(content.sprites, f"icons/tier/{(row['Grade'] - 1) * LEVELS_PER_GRADE + row['Level']}", row, "Level")
+        has(content.sprites, f"select/arena/{row['AreaID']}/{row['Grade']}", row, "Grade")
     for row in content.tables["area"]:
+        for part in ("body", "hand", "foot"):
+            has(content.sprites, f"fighter/body/{part}_{row['AreaID']}", row, "AreaID")
         for kind in ("Arena", "MasterArena"):
             has(content.layouts, f"Prefabs/Arena/{kind}_{row['AreaID']}", row, "AreaID")
     for grade, row in content.by("pvptier", "Grade").items():
         has(content.layouts, f"Prefabs/Arena/Arena_PvP{grade}", row, "Grade")
+
+
+def check_numbered_pictures(content):
+    for prefix, numbers in NUMBERED_PICTURES.items():
+        for name in (f"{prefix}{number}" for number in numbers):
+            content.require(name in content.sprites, f"assets/art/{name.rpartition('/')[0]}.svg", f"needs {name}")
+
+
+def check_sounds(content):
+    header = ROOT / "src/game/core/SoundTypes.h"
+    for enum, known in (("SFXType", content.sounds), ("BGMType", content.tracks)):
+        members = re.search(rf"enum class {enum} {{(.*?)}}", header.read_text("utf-8"), re.DOTALL)[1]
+        for name in re.findall(r"\w+", members):
+            content.require(name in known, relative(header), f"{enum} {name} has no source")
 
 
 def check_mentions(content):
@@ -168,10 +206,19 @@ def check_mentions(content):
     local_texts = {str(row["Key"]) for row in content.local_texts} | {"0"}
     markup = [*ASSETS.glob("layouts/**/*.xml"), *ASSETS.glob("animations/**/*.xml")]
     code = [*ROOT.glob("src/game/**/*.cpp"), *ROOT.glob("src/game/**/*.h")]
+    sheets = {sprite.rpartition("/")[0] for sprite in content.sprites}
+    # A whole word that names something on a sheet, whichever attribute or string holds it.
+    on_a_sheet = rf'''(?<=[" ])((?:{"|".join(sorted(sheets))})/[\w-]+)(?=[" ])'''
+    pictures = content.sprites | sheets | set(NUMBERED_PICTURES)
+    effect_names = [ROOT / "src/game/battle/EffectManager.cpp"]
+    effects = {layout.removeprefix("Prefabs/Effect/Effect_") for layout in content.layouts}
     mentions = (
         (markup, r'\bkey="(\d+)"', texts, "text"),
         (markup, r'\blocalKey="(\d+)"', local_texts, "local text"),
         (markup, r'\bsprite="(\w+/[\w/-]+)"', content.sprites, "sprite"),
+        (markup + code, on_a_sheet, pictures, "sprite"),
+        (markup + code, r'"(Prefabs/[\w/]*\w)"', content.layouts, "layout"),
+        (effect_names, r'\{\w+, "(\w+)"\}', effects, "effect"),
         (markup, r'name="PlaySound" arg="(\w+)"', content.sounds, "sound"),
         (code, r"\bint kText\w+ = (\d+);", texts, "text"),
         (code, r"\bint kLocal\w+ = (\d+);", local_texts, "local text"),
@@ -185,4 +232,5 @@ def check_mentions(content):
                     content.require(False, f"{relative(path)}:{line}", f"there is no {kind} {match[1]}")
 
 
-CHECKS = (check_keys, check_columns, check_rewards, check_item_levels, check_pictures, check_mentions)
+CHECKS = (check_keys, check_columns, check_rewards, check_item_levels, check_pictures, check_numbered_pictures,
+          check_sounds, check_mentions)

@@ -32,6 +32,27 @@ class ContentCheck(unittest.TestCase):
                 faults = new_faults(lambda content: content.tables[table][0].update({column: value}))
                 self.assertIn(f"data_{table}.csv:2: {column} = {value!r}", faults)
 
+    def test_notices_a_missing_picture_or_sound_of_each_family(self):
+        missing = {
+            "sprites": ("fighter/mask3/10_2", "fighter/body/foot_4", "fighter/dart/2", "fighter/projectile/1",
+                        "totem/9/wing_3_icon", "icons/set/9", "icons/tier/8", "lobby/coinbox/7", "crowd/extra/25",
+                        "statue/4/leftleg", "select/arena/3/2", "effect/picture/helm", "pvp/season/active"),
+            "layouts": ("Prefabs/Arena/MasterArena_2", "Prefabs/Spell/SpellSwamp"),
+            "sounds": (min(INTACT.sounds),),
+            "tracks": (min(INTACT.tracks),),
+        }
+
+        def remove(content):
+            content.layouts.remove("Prefabs/Effect/Effect_WebBody")
+            for family, names in missing.items():
+                getattr(content, family).difference_update(names)
+
+        faults = new_faults(remove)
+        self.assertIn("there is no effect WebBody", faults)
+        for name in (name for names in missing.values() for name in names):
+            sheet, _, number = name.rpartition("/")
+            self.assertTrue(name in faults or f"= {number} is not in {sheet}" in faults, name)
+
     def test_notices_bad_texts(self):
         for text, complaint in (("", "is empty"), ("{3}", "other placeholders"), ("TODO", "unfinished")):
             with self.subTest(text=text):

@@ -22,6 +22,14 @@ class Runner : public Component {
     co_await Child(std::move(act));
     trail += '>';
   }
+  Routine Outlive(Ref<Runner> killer) {
+    co_await killer->Kill(node());
+    trail += 'x';
+  }
+  Routine Kill(Ref<Node> victim) {
+    co_await NextFrame();
+    victim->Destroy();
+  }
   Routine Await(Ref<Runner> other) {
     co_await other->Mark('o', Seconds(1));
     trail += 'x';
@@ -44,6 +52,13 @@ TEST_F(RoutineTest, RunsItsFirstStepAtOnceAndNests) {
   EXPECT_TRUE(handle.isRunning());
   Frames(2);
   EXPECT_EQ(Runner::trail, "<ab>");
+  EXPECT_FALSE(handle.isRunning());
+}
+
+TEST_F(RoutineTest, AParentWhoseObjectItsChildDestroyedNeverResumes) {
+  const RoutineHandle handle = runner->StartRoutine(NewRunner()->Outlive(runner));
+  Frames(2);
+  EXPECT_EQ(Runner::trail, "");
   EXPECT_FALSE(handle.isRunning());
 }
 

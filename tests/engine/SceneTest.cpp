@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/Dispatcher.h"
 #include "support/EngineTest.h"
 
 namespace pomble {
@@ -26,7 +27,56 @@ class Witness : public Component {
 };
 POMBLE_COMPONENT(Witness);
 
+/// Does what a test tells it to in its callbacks.
+class Meddler : public Component {
+ public:
+  std::function<void()> onStart = [] {}, onUpdate = [] {}, onEvent = [] {}, onDestroy = [] {};
+
+ private:
+  void OnStart() override { onStart(); }
+  void Update() override { onUpdate(); }
+  void OnAnimationEvent(std::string_view, std::string_view) override { onEvent(); }
+  void OnDestroy() override { onDestroy(); }
+};
+
 using SceneTest = EngineTest;
+
+TEST_F(SceneTest, APooledComponentStartsBeforeItsFirstUpdate) {
+  const auto taker = Node::Create("taker")->Add<Meddler>();
+  const auto pooled = Node::Create("pooled")->Add<Meddler>();
+  std::string trail;
+  pooled->onStart = [&] { trail += 's'; };
+  pooled->onUpdate = [&] { trail += 'u'; };
+  pooled->SetActive(false);
+  taker->onUpdate = [&] { pooled->SetActive(true); };
+  Frames(2);
+  EXPECT_EQ(trail, "su");
+}
+
+TEST_F(SceneTest, AComponentThatRemovesItselfDoesNotRobTheNextOfAnEvent) {
+  const auto node = Node::Create("node");
+  const auto first = node->Add<Meddler>();
+  int heard = 0;
+  first->onEvent = [&] { first->Remove(); };
+  node->Add<Meddler>()->onEvent = [&] { ++heard; };
+  Dispatcher::SendAnimationEvent(*node, "Hit", "");
+  EXPECT_EQ(heard, 1);
+}
+
+TEST_F(SceneTest, WhatLeavesADyingTreeLivesOnAndWhatJoinsItIsDestroyed) {
+  const auto holder = Node::Create("holder")->Add<Meddler>();
+  const auto rescued = Node::Create("rescued", holder->node())->Add<Meddler>();
+  const auto doomed = Node::Create("doomed")->Add<Meddler>();
+  bool isDoomedTold = false;
+  doomed->onDestroy = [&] { isDoomedTold = true; };
+  holder->onDestroy = [&] {
+    rescued->node().SetParent(nullptr);
+    doomed->node().SetParent(holder->node());
+  };
+  holder->node().Destroy();
+  EXPECT_TRUE(rescued->isActiveAndEnabled());
+  EXPECT_TRUE(isDoomedTold);
+}
 
 TEST_F(SceneTest, CreatesAtFirstActivationAndEverythingBeforeAnyEnable) {
   Witness::seen.clear();

@@ -42,10 +42,14 @@ Scheduler::Moment MomentOf(Wait::Kind kind) {
   return kind == Wait::Kind::EndOfFrame ? Scheduler::Moment::EndOfFrame : Scheduler::Moment::Frame;
 }
 
+bool LostItsObject(Routine::Frame frame) {
+  const auto& self = frame.promise().self;
+  return self.id() != 0 && !self;
+}
+
 bool LostAnObject(const Strand& strand) {
   for (auto frame = strand.leaf; frame; frame = frame.promise().caller) {
-    const auto& self = frame.promise().self;
-    if (self.id() != 0 && !self) return true;
+    if (LostItsObject(frame)) return true;
   }
   return false;
 }
@@ -87,7 +91,7 @@ void Continue(Strand& strand, F isDue) {
 
 std::coroutine_handle<> Routine::promise_type::Return::await_suspend(Frame frame) noexcept {
   const promise_type& promise = frame.promise();
-  if (!promise.caller || !promise.strand->isRunning) return std::noop_coroutine();
+  if (!promise.caller || !promise.strand->isRunning || LostItsObject(promise.caller)) return std::noop_coroutine();
   promise.strand->leaf = promise.caller;
   return promise.caller;
 }

@@ -19,12 +19,13 @@ int DepthOf(const Component* component) {
   return depth;
 }
 
-/// By index, since a callback may add or remove components.
+/// Walks a copy, since a callback may add or remove components.
 template <class F>
 void ForEachComponent(Node& node, F call) {
-  for (size_t i = 0; i < node.components().size(); ++i) {
-    Component& component = *node.components()[i];
-    if (!component.isDestroyed()) CatchFaults(&component, [&] { call(component); });
+  std::vector<Component*> components;
+  for (const auto& component : node.components()) components.push_back(component.get());
+  for (Component* component : components) {
+    if (!component->isDestroyed()) CatchFaults(component, [&] { call(*component); });
   }
 }
 
@@ -58,7 +59,9 @@ void Dispatcher::Run(Phase phase) {
   if (phase == kLayout) std::ranges::stable_sort(list, std::greater{}, DepthOf);
   for (size_t i = 0, count = list.size(); i < count; ++i) {
     Component* component = list[i];
-    if (component->mIsRunning) CatchFaults(component, [&] { (component->*kCallbacks[phase])(); });
+    // A pooled component that was made, put away and taken out again in one frame is listed before it has started.
+    if (!component->mIsRunning || !component->mIsStarted) continue;
+    CatchFaults(component, [&] { (component->*kCallbacks[phase])(); });
   }
 }
 

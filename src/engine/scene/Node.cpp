@@ -19,8 +19,13 @@ Node::~Node() = default;
 void Node::Destroy() {
   if (std::exchange(mIsDying, true)) return;
   RefreshActive();
-  for (const auto& component : GetAllInChildren<Component>()) {
-    if (component) component->Finish();
+  // An OnDestroy may rescue a node from this tree or put another into it.
+  for (bool hasFinishedAny = true; std::exchange(hasFinishedAny, false);) {
+    for (const auto& component : GetAllInChildren<Component>()) {
+      if (!component || component->mIsFinished || !component->node().IsWithin(*this)) continue;
+      component->Finish();
+      hasFinishedAny = true;
+    }
   }
   MarkTreeDestroyed();
   Dispatcher::Bury(Detach());

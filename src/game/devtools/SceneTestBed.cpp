@@ -41,6 +41,7 @@ void SceneTestBed::StartTest(int areaID, int stageID, int repetitions) {
   mRound = repetitions;
   mCurRound = 0;
   mBattleDataDic.clear();
+  mAttacking.clear();
   for (const auto& fighter : selectFighterList) mBattleDataDic.push_back({fighter->FighterID});
   StartRoutine(CoLoad(areaID, stageID));
 }
@@ -95,7 +96,7 @@ void SceneTestBed::EndBattleCallback(const Ref<UnitFighter>&) {
 
 void SceneTestBed::Restart() {
   const GameState state = IngameEnv::instance->gameState;
-  const bool isTestOver = mRound > 0 && mCurRound >= mRound;
+  const bool isTestOver = mRound != 0 && mCurRound > 0 && mCurRound >= mRound;
   if ((state != GameState::Play && state != GameState::End) || isTestOver) return;
   CancelCalls();
   // Each repetition is a match of its own.
