@@ -60,6 +60,8 @@ Routine LocalAdCard::CoPlay() {
     imgFill->fillAmount = played / kAdSeconds;
     txtSeconds->SetText(ModuleText::GetFormat(kTextRewardIn, static_cast<int>(std::ceil(kAdSeconds - played))));
     co_await NextFrame();
+    // The last moments do not count once the player has closed the card.
+    if (effect().isClosing()) co_return;
   }
   mOutcome = SdkOutcome::Success;
   goPlaying->SetActive(false);

@@ -79,6 +79,15 @@ TEST_F(StoreTest, NothingIsSentOfflineOrForTotemsThatHaveNoRoom) {
   }
 }
 
+TEST_F(StoreTest, PricesAreUnknownUntilThePlatformHasNamedThem) {
+  lobby().ShowStore();
+  const auto gems = std::ranges::find_if(lobby().dialogStore->itemNormalList, [](const auto& cell) {
+    return cell->node().Find("txtTitle")->template Get<Text>()->text() == "A Few Gems";
+  });
+  ASSERT_NE(gems, lobby().dialogStore->itemNormalList.end());
+  EXPECT_EQ((*gems)->node().Find("txtPriceCash")->Get<Text>()->text(), "???");
+}
+
 TEST_F(StoreTest, TheCoinBoxWantsTheLevelAsWellAsTheMaterials) {
   me().Mat1 = me().Mat2 = me().Mat3 = 999;
   lobby().ShowUpgradeCoinBox();

@@ -133,6 +133,7 @@ void DialogSmith::SetSmithExp(int mat) {
 }
 
 void DialogSmith::Say(int textKey) {
+  // Of all that he says, only the complaint about too few materials has a place for the number.
   ShowTalkbox(ModuleText::GetFormat(textKey, Data_TotemBox::min()->MinMat), kTalkSeconds);
 }
 
