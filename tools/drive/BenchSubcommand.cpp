@@ -1,6 +1,6 @@
 #include <ctime>
 
-#include "drive/Subcommand.h"
+#include "drive/Player.h"
 #include "engine/render/SceneRenderer.h"
 #include "game/arena/UnitCrowd.h"
 #include "game/battle/BattleSetup.h"
@@ -8,6 +8,7 @@
 #include "game/battle/RoleManager.h"
 #include "game/battle/SceneIngame.h"
 #include "game/battle/UnitFighter.h"
+#include "game/core/GameManager.h"
 #include "game/core/SUtil.h"
 #include "game/services/ClipcastController.h"
 #include "game/state/UserMiracleDeckData.h"
@@ -35,12 +36,10 @@ class Samples {
  public:
   void Add(double value) { mValues.push_back(value); }
 
-  Report Summary() {
+  /// The value below which that share of the samples lies.
+  double At(double share) {
     std::ranges::sort(mValues);
-    const auto at = [this](double share) {
-      return std::round(mValues.at(static_cast<size_t>(share * (mValues.size() - 1))) * 100) / 100;
-    };
-    return {{"median", at(0.5)}, {"p99", at(0.99)}, {"max", at(1)}};
+    return std::round(mValues.at(static_cast<size_t>(share * (mValues.size() - 1))) * 100) / 100;
   }
 
  private:
@@ -56,17 +55,46 @@ void KeepBusy(const IngameEnv& env, int frame) {
                           true);
 }
 
+/// From the request to the scene's first picture.
+double TimeLoad(Session& session, std::string_view name, const std::function<void()>& load) {
+  const double ms = Measure(CLOCK_MONOTONIC, [&] {
+    load();
+    session.engine().Frame([&] { session.window().Draw(); });
+  });
+  fmt::print(stderr, "{}: {:.0f} ms to its first picture\n", name, ms);
+  return ms;
+}
+
+/// Signs in, and visits each scene outside a battle.
+void TimeScenes(Session& session, Samples& loads) {
+  session.StartGame();
+  session.engine().Frame([&] { session.window().Draw(); });  // The first picture of all also starts the renderer.
+  Player player(session);
+  for (const Step& step : ReadScript(ScriptsFolder() / "steps/enter.play")) player.Play(step);
+
+  constexpr std::pair<const char*, SceneType> kScenes[] = {
+      {"Quest", SceneType::Quest}, {"PvP", SceneType::PvP}, {"Title", SceneType::Title}, {"Lobby", SceneType::Lobby}};
+  for (const auto& [name, scene] : kScenes) {
+    session.Simulate(2);
+    loads.Add(TimeLoad(session, name, [scene] { GameManager::ChangeSceneDirect(scene); }));
+  }
+  session.Simulate(2);
+}
+
 void Run(SessionOptions options, const Arguments& arguments, Report& report) {
   const int frames = std::max(1, std::stoi(arguments.at("--frames")));
   const auto [width, height] = options.size;
+  options.profile = "veteran";
   Session session(std::move(options));
   session.window();
-  BattleSetup{.areaID = std::stoi(arguments.at("--area")),
-              .stageID = 3,
-              .fighters = {{}, {}, {}, {}},
-              .hasGhost = true,
-              .miracles = {19, 21, 24, 26, 28}}
-      .Open(session.engine());
+  Samples loads;
+  TimeScenes(session, loads);
+  const BattleSetup setup{.areaID = std::stoi(arguments.at("--area")),
+                          .stageID = 3,
+                          .fighters = {{}, {}, {}, {}},
+                          .hasGhost = true,
+                          .miracles = {19, 21, 24, 26, 28}};
+  loads.Add(TimeLoad(session, "Ingame", [&] { setup.Open(session.engine()); }));
   SceneIngame::instance->StartBattle();
   if (arguments.at("--clip") == "off") ClipcastController::Instance->StopRecording();
   const IngameEnv& env = *IngameEnv::instance;
@@ -84,7 +112,6 @@ void Run(SessionOptions options, const Arguments& arguments, Report& report) {
   // programs do not count towards it.
   Samples logic, picture, drawCalls;
   for (int frame = 0; frame < frames; ++frame) logic.Add(Measure(CLOCK_THREAD_CPUTIME_ID, play));
-  draw();  // The first picture loads the scenery.
   for (int frame = 0; frame < frames; ++frame) {
     play();
     picture.Add(Measure(CLOCK_MONOTONIC, draw));
@@ -94,14 +121,17 @@ void Run(SessionOptions options, const Arguments& arguments, Report& report) {
   report = {{"frames", frames},
             {"fighters", env.livingFighters().size()},
             {"spectators", env.node().GetAllInChildren<UnitCrowd>(false).size()},
-            {"logic_ms", logic.Summary()},
-            {"picture_ms", picture.Summary()},
-            {"draw_calls", drawCalls.Summary()}};
+            {"logic_ms_p99", logic.At(0.99)},
+            {"draw_ms_p50", picture.At(0.5)},
+            {"draw_ms_p99", picture.At(0.99)},
+            {"draw_calls_max", static_cast<int>(drawCalls.At(1))},
+            {"scene_load_ms_max", loads.At(1)}};
 }
 
 [[maybe_unused]] const bool kIsRegistered = Register({
     "bench",
-    "Times the logic and the pictures of the busiest battle: four fighters, a rival, a full stand and spells",
+    "Times each scene's load, and the logic and the pictures of the busiest battle: four fighters, a rival, a full "
+    "stand and spells",
     {{"--frames", "How many to measure", "1500"},
      {"--area", "Whose arena, 1 to 5; the last has the largest crowd", "5"},
      {"--clip", "Whether the clip recorder runs: on or off", "on"},

@@ -2,7 +2,6 @@
 
 #include "drive/Script.h"
 #include "drive/Subprocess.h"
-#include "engine/io/Assets.h"
 
 namespace pomble::drive {
 namespace {
@@ -20,7 +19,7 @@ std::set<std::filesystem::path> ScriptsWithScreens(const std::filesystem::path& 
 
 void Run(SessionOptions options, const Arguments& arguments, Report& report) {
   std::filesystem::path folder = arguments.at("--scripts");
-  if (folder.empty()) folder = std::filesystem::canonical(Assets::Path("layouts")) / "../../tests/play";
+  if (folder.empty()) folder = ScriptsFolder();
   // Each script brings its own account.
   options.profile.clear();
   options.dataFolder.clear();

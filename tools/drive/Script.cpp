@@ -5,8 +5,13 @@
 #include <sstream>
 
 #include "drive/Subcommand.h"
+#include "engine/io/Assets.h"
 
 namespace pomble::drive {
+
+std::filesystem::path ScriptsFolder() {
+  return (std::filesystem::canonical(Assets::Path("layouts")) / "../../tests/play").lexically_normal();
+}
 
 std::vector<Step> ReadScript(const std::filesystem::path& file) {
   std::ifstream input(file);

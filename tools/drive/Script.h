@@ -14,6 +14,9 @@ struct Step {
   std::string origin;
 };
 
+/// tests/play, in the source tree that this program's assets come from.
+std::filesystem::path ScriptsFolder();
+
 /// The steps of a script file, with those of the files it includes in their places. Throws Failure.
 std::vector<Step> ReadScript(const std::filesystem::path& file);
 
