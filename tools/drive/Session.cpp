@@ -9,10 +9,10 @@
 #include "engine/io/Http.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/render/RawImage.h"
+#include "engine/render/SceneRenderer.h"
 #include "game/Game.h"
 #include "model/Cipher.h"
 #include "platform/LocalSdk.h"
-#include "engine/render/SceneRenderer.h"
 
 namespace pomble::drive {
 namespace {
@@ -43,6 +43,7 @@ std::vector<std::string> SessionOptions::ToArguments() const {
                                      "--size",    fmt::format("{}x{}", size.first, size.second),
                                      "--elapsed", fmt::format("{}", elapsed)};
   if (!dataFolder.empty()) arguments.insert(arguments.end(), {"--data-dir", dataFolder});
+  if (!serverUrl.empty()) arguments.insert(arguments.end(), {"--server", serverUrl});
   if (!profile.empty()) arguments.insert(arguments.end(), {"--profile", profile});
   return arguments;
 }
@@ -74,6 +75,7 @@ Session::Session(SessionOptions options) : mOptions(std::move(options)) {
 }
 
 void Session::StartGame() {
+  if (!mOptions.serverUrl.empty()) return pomble::StartGame({mOptions.serverUrl});
   mServer.emplace(server::ServerOptions{.dataFolder = std::filesystem::path(mOptions.dataFolder) / "server",
                                         .tablesFolder = Assets::Path("tables"),
                                         .cipherPassword = Cipher::ConfiguredPassword(),
@@ -82,6 +84,11 @@ void Session::StartGame() {
                                         .clock = Clock::Now,
                                         .seed = mOptions.seed});
   pomble::StartGame({mServer->url()});
+}
+
+server::LocalServer& Session::server() {
+  if (!mServer) throw Failure("this needs the session's own server");
+  return *mServer;
 }
 
 Window& Session::window() {

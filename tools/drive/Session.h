@@ -20,6 +20,8 @@ struct SessionOptions {
   std::string language = "US";
   std::pair<int, int> size{1280, 720};
   std::string dataFolder;
+  /// A server that is running elsewhere, on its own clock. When empty, the session starts one.
+  std::string serverUrl;
   /// Names another player's device, which has its own files and shares only the server's.
   std::string device;
   /// "new", "trained", "veteran" or "challenger"; when empty, a script's own choice or else "new".
@@ -45,7 +47,7 @@ class Session {
  public:
   explicit Session(SessionOptions options);
 
-  /// Starts the real server and opens the title.
+  /// Starts the real server, unless one was named, and opens the title.
   void StartGame();
   /// Opens the offscreen window on first use.
   Window& window();
@@ -59,7 +61,8 @@ class Session {
   /// Runs frames until `isDone`, and answers whether that came within the time.
   bool RunUntil(const std::function<bool()>& isDone, float seconds);
   Engine& engine() { return *mEngine; }
-  server::LocalServer& server() { return mServer.value(); }
+  /// Fails when the server is not the session's own.
+  server::LocalServer& server();
 
   // Points are in screen units. Each of these runs the frames it takes.
   void Press(Vec2 point);

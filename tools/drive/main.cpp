@@ -15,6 +15,7 @@ void Describe(CLI::App& app, SessionOptions& options, std::map<std::string, Argu
          "--profile", options.profile,
          "A new account, one just past the tutorial, one with everything open, or such a one that is new to PvP")
       ->check(CLI::IsMember({"new", "trained", "veteran", "challenger"}));
+  app.add_option("--server", options.serverUrl, "A running pomble-server (default: one inside this process)");
   app.add_option("--elapsed", options.elapsed, "Starts the virtual clock that many seconds later");
 
   for (const Subcommand& subcommand : Subcommands()) {
