@@ -31,7 +31,7 @@ void CellSelectTribe::DisplayItem(const Shared<Data_Tribe>& tribe) {
   const bool isMarked = mTribeID == DialogSelectTribe::SelectTribeID;
   const std::string name = ModuleText::Get(tribe->Name);
 
-  txtName->SetText(isUsable ? Format("{1}\n{0}", ModuleText::GetFighterGrade(grade), name) : name);
+  txtName->SetText(isUsable ? Format("{1} {0}", ModuleText::GetFighterGrade(grade), name) : name);
   txtName->color = isMarked ? kMarkedName : kPlainName;
   ShowNative(*imgMask, ResourceCommon::GetMask(mTribeID, std::max(grade, 1)));
   imgMask->color = isUsable ? kWhite : kBlack;

@@ -1,5 +1,6 @@
 #include "game/pvp/DialogProfile.h"
 
+#include "game/core/SoundManager.h"
 #include "game/pvp/DeckCard.h"
 #include "game/pvp/InDataUserInfoSet.h"
 #include "game/pvp/ItemProfile.h"
@@ -50,15 +51,26 @@ void DialogProfile::ShowInfo() {
   canvasGroup->alpha = 1;
   OnShowCallback();
   effect().Open();
-  Tween::KillAll(rtSubInfo);
+  StopSubInfo();
+  mSubInfoEffect = StartRoutine(CoOpenSubInfo());
+}
+
+Routine DialogProfile::CoOpenSubInfo() {
   rtSubInfo->SetScale(effect().startScale);
-  Tween::Scale(rtSubInfo, 1, effect().openTime).SetEase(Ease::OutBack).SetDelay(kSubInfoDelay);
+  co_await Seconds(kSubInfoDelay);
+  Tween::Scale(rtSubInfo, 1, effect().openTime).SetEase(Ease::OutBack);
+  SoundManager::instance()->PlaySFX(SFXType::UIMove1);
+}
+
+void DialogProfile::StopSubInfo() {
+  mSubInfoEffect.Stop();
+  Tween::KillAll(rtSubInfo);
 }
 
 void DialogProfile::BackPress() {
   if (effect().isClosing()) return;
   OnHideCallback();
-  Tween::KillAll(rtSubInfo);
+  StopSubInfo();
   Tween::Scale(rtSubInfo, 0, effect().closeTime).SetEase(effect().closeEase);
   Close();
 }

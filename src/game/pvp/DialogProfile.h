@@ -29,12 +29,16 @@ class DialogProfile : public PopupDialog {
  private:
   void Bind(Binder& bind) override;
   void ShowForm(bool isOwn);
+  /// The right-hand window pops up a moment after the left one.
+  Routine CoOpenSubInfo();
+  void StopSubInfo();
 
   Ref<ItemRecord> itemRecord;
   Ref<ItemPlayerInfo> itemPlayerInfo;
   Ref<Text> txtInfo;
   Ref<Node> rtSubInfo;
   Ref<CanvasGroup> canvasGroup;
+  RoutineHandle mSubInfoEffect;
 };
 
 }  // namespace pomble

@@ -22,7 +22,7 @@ void ItemProfile::Bind(Binder& bind) {
 
 void ItemProfile::SetData(const UserInfoData& userInfo, const UserPvPData& pvp) {
   const bool hasPvP = FirstAreaGrade() >= kPvPGrade;
-  ShowPlayer(userInfo.Level, userInfo.Follower, userInfo.Name, userInfo.Comment);
+  ShowPlayer(*userInfo.levelData(), userInfo.Follower, userInfo.Name, userInfo.Comment);
   ShowStanding(hasPvP, RankText(APIConnecter::cacheCurrentRank), pvp.Trophy, pvp.Tier);
   txtUid->SetText(Format("UID : {0}", APIConnecter::uid));
   btnName->SetActive(true);
@@ -30,22 +30,22 @@ void ItemProfile::SetData(const UserInfoData& userInfo, const UserPvPData& pvp) 
 }
 
 void ItemProfile::SetData(const InDataUserInfoSet& infoSet) {
-  ShowPlayer(infoSet.level, infoSet.follower, infoSet.name, infoSet.comment);
+  ShowPlayer(*infoSet.levelData(), infoSet.follower, infoSet.name, infoSet.comment);
   ShowStanding(true, "-", infoSet.trophy, infoSet.tier);
   txtUid->SetText("");
   btnName->SetActive(false);
   btnComment->SetActive(false);
 }
 
-void ItemProfile::ShowPlayer(int level, int follower, const std::string& name, const std::string& comment) {
-  const auto row = Data_UserLevel::GetData(level);
-  const bool hasNextLevel = row->TotalFollower != 0 && row->Level < Data_UserLevel::max()->Level;
-  txtLevel->SetText(std::to_string(level));
-  ModuleText::Set(txtUserTitle, row->Title);
+void ItemProfile::ShowPlayer(const Data_UserLevel& level, int follower, const std::string& name,
+                             const std::string& comment) {
+  const bool hasNextLevel = level.TotalFollower != 0 && level.Level < Data_UserLevel::max()->Level;
+  txtLevel->SetText(std::to_string(level.Level));
+  ModuleText::Set(txtUserTitle, level.Title);
   txtName->SetText(name);
   txtComment->SetText(comment);
   txtFollower->SetText(std::to_string(follower));
-  txtNextFollower->SetText(hasNextLevel ? std::to_string(row->TotalFollower - follower) : "-");
+  txtNextFollower->SetText(hasNextLevel ? std::to_string(level.TotalFollower - follower) : "-");
 }
 
 void ItemProfile::ShowStanding(bool isVisible, std::string rank, int trophy, int tier) {

@@ -6,6 +6,7 @@
 
 namespace pomble {
 
+struct Data_UserLevel;
 struct InDataUserInfoSet;
 struct UserInfoData;
 struct UserPvPData;
@@ -20,7 +21,7 @@ class ItemProfile : public Component {
 
  private:
   void Bind(Binder& bind) override;
-  void ShowPlayer(int level, int follower, const std::string& name, const std::string& comment);
+  void ShowPlayer(const Data_UserLevel& level, int follower, const std::string& name, const std::string& comment);
   void ShowStanding(bool isVisible, std::string rank, int trophy, int tier);
 
   Ref<Text> txtLevel, txtUserTitle, txtName, txtComment, txtFollower, txtNextFollower, txtUid;

@@ -41,7 +41,7 @@ void LastTalk(SubScenarioType lesson) {
                                             }));
 }
 
-/// Lights a place for a while; it cannot be touched.
+/// Lights a place for a while, and dims the rest.
 Routine Highlight(Vec2 position, Vec2 size, float seconds = kLookTime) {
   Overlay().SetDimWorld(position, size.x, size.y);
   co_await Seconds(seconds);

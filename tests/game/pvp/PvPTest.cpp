@@ -10,6 +10,7 @@
 #include "game/pvp/TierProgress.h"
 #include "game/pvp/TokenCountdown.h"
 #include "game/state/UserFighterCollectionData.h"
+#include "game/state/UserFighterData.h"
 #include "game/state/UserPvPData.h"
 #include "game/state/UserPvPResultData.h"
 #include "support/ShellTest.h"
@@ -78,6 +79,11 @@ TEST_F(PvPTest, ATribesGradeSurvivesALookAtTheProfile) {
   EXPECT_FALSE(profile->node().Find("btnComment")->activeSelf());
   EXPECT_EQ(TextOf(profile->node(), "itemProfile/txtTrophy"), "None yet");
   EXPECT_EQ(TextOf(profile->node(), "txtTopTier"), "None yet");
+}
+
+TEST_F(PvPTest, FightersThatShareARowAreNamedByTheirOwnGrades) {
+  EXPECT_EQ(UserFighterData::GetDataPvP(1, 1, 4)->name(), "Ember Champion");
+  EXPECT_EQ(UserFighterData::GetDataPvP(2, 1, 2)->name(), "Ember Warrior");
 }
 
 TEST_F(PvPTest, TheTribeFilterCombinesItsTests) {
