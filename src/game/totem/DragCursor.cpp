@@ -27,6 +27,11 @@ void DragCursor::Hide() {
   OnDrop(focused);
 }
 
+void DragCursor::LetGo() {
+  for (const auto& area : areaList) area->InitArea(false);
+  Hide();
+}
+
 void DragCursor::Update() {
   const Vec2 target = ScreenToLocal(*node().parent(), Input::pointer());
   node().SetLocalPosition(Lerp(node().localPosition(), target, mMoveAlpha));

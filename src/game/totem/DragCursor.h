@@ -12,6 +12,8 @@ class DragCursor : public Component {
   bool isShow() const { return node().activeSelf(); }
   /// Drops what it carries. Does nothing while it is not shown.
   void Hide();
+  /// Drops it on no area. For a dialog that is about to vanish, whose widgets will not hear of the release.
+  void LetGo();
 
  protected:
   void Bind(Binder&) override { areaList = node().parent()->GetAllInChildren<ItemCursorArea>(); }

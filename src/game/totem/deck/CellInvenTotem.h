@@ -17,6 +17,7 @@ class CellInvenTotem : public DragCell, public ISUIScrollItem<Shared<UserTotemDa
 
  private:
   void Bind(Binder& bind) override;
+  void OnDisable() override { mIsDrag = false; }
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
   void OnBeginDrag(const PointerEvent& event) override;

@@ -152,6 +152,7 @@ Routine DialogManageTotem::CoSlideOut() {
   FadeFloors(0, kDisappearTime);
   totemGroup->blocksTouches = false;
   co_await Seconds(kDisappearTime);
+  itemTotemCursor->LetGo();
   poles->DefaultMode();
   SUIPanel::BackPress();
 }

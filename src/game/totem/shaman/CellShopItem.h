@@ -16,6 +16,7 @@ class CellShopItem : public DragCell, public ISUIScrollItem<Shared<Data_Item>> {
 
  private:
   void Bind(Binder& bind) override;
+  void OnDisable() override { mIsDrag = false; }
   void OnPointerClick(const PointerEvent& event) override;
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;

@@ -182,6 +182,7 @@ Routine DialogShaman::CoDisappear() {
   Tween::AnchorPosY(rtShopGroup, kShopHidden.y, kOutTime).SetEase(Ease::OutSine);
   Tween::Scale(rtShopGroup, kShopHiddenScale, kOutTime).SetEase(curve);
   co_await Seconds(kOutTime);
+  itemShopCursor->LetGo();
   Hide();
 }
 
