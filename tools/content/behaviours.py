@@ -43,8 +43,8 @@ class Wits:
 
     def __init__(self, grade):
         sharpness = (grade - 1) / (PATTERN_GRADES - 1)
-        self.pause = 0.7 - 0.5 * sharpness
-        self.reflex = 0.06 + 0.24 * sharpness
+        self.pause = 0.6 - 0.35 * sharpness
+        self.reflex = 0.08 + 0.1 * sharpness
         # Beginners never dodge a shot, which the tutorial's thrown stone relies on.
         self.dodges_shots = grade > 1
         self.is_cunning = grade > 2
@@ -67,7 +67,8 @@ def fetch(greed):
 
 def defend(wits, answers, alertness=1):
     noticed = chance(min(1, wits.reflex * alertness))
-    rules = [when(enemy_doing(A.ATTACK), within(2.2), ENEMY_TARGETS_ME, noticed, then=act(answers))]
+    rules = [when(enemy_doing(A.ATTACK), within(2.2), ENEMY_TARGETS_ME, noticed, then=act(answers)),
+             when(enemy_doing(A.JUMP_ATTACK), within(2.2), ENEMY_TARGETS_ME, noticed, then=act(answers))]
     if wits.dodges_shots:
         rules.append(when(shot_within(2.5), ~HOLDS_RANGED, noticed, then=act({A.JUMP_NEAR: 2, A.SHIELD: 1})))
     if wits.is_cunning:
@@ -76,8 +77,8 @@ def defend(wits, answers, alertness=1):
     return when(stamina(20), then=rules)
 
 
-def catch_breath(below):
-    return when(~stamina(below), then=[when(within(3), ~CORNERED, then=act(A.RETREAT, 0.5)), act(A.IDLE, 0.6)])
+def catch_breath():
+    return when(~stamina(20), then=[when(within(3), ~CORNERED, then=act(A.RETREAT, 0.5)), act(A.IDLE, 0.6)])
 
 
 def cast(in_reach, on_the_way):
@@ -90,14 +91,14 @@ def wait_for_fallen():
 
 
 def shoot(wits):
-    return when(HOLDS_RANGED, IN_REACH, then=act(A.ATTACK, 1.3 * wits.pause))
+    return when(HOLDS_RANGED, IN_REACH, then=act(A.ATTACK, wits.pause))
 
 
 def punish(wits):
     """The cunning strike at once when a foe cannot answer, and roll behind a raised shield."""
     if not wits.is_cunning:
         return []
-    return when(IN_REACH, ~HOLDS_RANGED, then=[when(enemy_doing(A.SHIELD), chance(2 * wits.reflex), then=act(A.ROLL)),
+    return when(IN_REACH, ~HOLDS_RANGED, then=[when(enemy_doing(A.SHIELD), chance(3 * wits.reflex), then=act(A.ROLL)),
                                                when(ENEMY_HELPLESS, then=act(A.ATTACK))])
 
 
@@ -109,8 +110,8 @@ def await_stone(wits):
                                act(A.APPROACH)])
 
 
-def basics(wits, answers, alertness=1, greed=0.3, rest_below=20):
-    return [use_thrown_weapon(), await_stone(wits), fetch(greed), defend(wits, answers, alertness), catch_breath(rest_below),
+def basics(wits, answers, alertness=1, greed=0.3):
+    return [use_thrown_weapon(), await_stone(wits), fetch(greed), defend(wits, answers, alertness), catch_breath(),
             wait_for_fallen(), punish(wits)]
 
 
@@ -120,10 +121,10 @@ def basics(wits, answers, alertness=1, greed=0.3, rest_below=20):
 def brawler(wits):
     """Walks straight in and keeps swinging."""
     return [
-        basics(wits, {A.ROLL: 1, A.SHIELD: 1}, alertness=0.4),
+        basics(wits, {A.ROLL: 1, A.SHIELD: 1}, alertness=0.7),
         cast(0.3, 0.06),
         shoot(wits),
-        when(IN_REACH, then=act({A.ATTACK: 9, A.ROLL: 1}, 0.7 * wits.pause)),
+        when(IN_REACH, then=act(A.ATTACK, 0.7 * wits.pause)),
         when(within(3), chance(0.06), then=act(A.JUMP_ATTACK, wits.pause)),
         act(A.APPROACH),
     ]
@@ -132,11 +133,11 @@ def brawler(wits):
 def guard(wits):
     """Stands its ground behind a shield, and strikes whoever bounces off it."""
     return [
-        basics(wits, A.SHIELD, alertness=3),
+        basics(wits, A.SHIELD, alertness=1.5),
         when(IN_REACH, enemy_doing(A.CRASH), then=act(A.ATTACK)),
         cast(0.3, 0.06),
         shoot(wits),
-        when(IN_REACH, then=act({A.ATTACK: 8, A.SHIELD: 2}, wits.pause)),
+        when(IN_REACH, then=act({A.ATTACK: 9, A.SHIELD: 1}, 0.5)),
         when(within(4), enemy_doing(A.APPROACH), chance(0.2), then=act({A.IDLE: 3, A.SHIELD: 1}, 0.4)),
         act(A.APPROACH),
     ]
@@ -158,11 +159,11 @@ def archer(wits):
 def jumper(wits):
     """Is hardly ever on the ground: leaps in, stomps, and bounces away."""
     return [
-        basics(wits, {A.JUMP_FAR: 1, A.JUMP_NEAR: 1}, rest_below=30),
+        basics(wits, {A.JUMP_FAR: 1, A.JUMP_NEAR: 1}),
         cast(0.25, 0.08),
         shoot(wits),
-        when(IN_REACH, then=act({A.ATTACK: 6, A.JUMP_ATTACK: 2, A.JUMP_FAR: 2}, 0.7 * wits.pause)),
-        when(within(3.6), chance(0.45), then=act({A.JUMP_ATTACK: 5, A.JUMP_NEAR: 1}, 0.7 * wits.pause)),
+        when(IN_REACH, then=act({A.ATTACK: 7, A.JUMP_ATTACK: 1, A.JUMP_FAR: 2}, 0.7 * wits.pause)),
+        when(within(3.6), stamina(40), chance(0.3), then=act({A.JUMP_ATTACK: 3, A.JUMP_NEAR: 1}, 0.7 * wits.pause)),
         when(~within(6), stamina(70), chance(0.15), then=act(A.JUMP_NEAR)),
         act(A.APPROACH),
     ]
@@ -184,11 +185,11 @@ def caster(wits):
 def scavenger(wits):
     """Drops everything for an item, rolls behind its foe, and hurls what it has picked up."""
     return [
-        basics(wits, A.ROLL, alertness=1.6, greed=1),
+        basics(wits, A.ROLL, alertness=1.3, greed=1),
         when(HOLDS_ITEM, ~HOLDS_RANGED, ~within(4), ~enemy_hp(0.25), chance(0.2), then=act(A.THROW)),
         cast(0.3, 0.08),
         shoot(wits),
-        when(IN_REACH, then=act({A.ATTACK: 7, A.ROLL: 2, A.RETREAT: 1}, 0.7 * wits.pause)),
+        when(IN_REACH, then=act({A.ATTACK: 5, A.ROLL: 1}, 0.7 * wits.pause)),
         when(~ENEMY_TARGETS_ME, enemy_hp(0.5), within(4), chance(0.15), then=act(A.IDLE, 0.6)),
         act(A.APPROACH),
     ]
@@ -229,8 +230,8 @@ SKILL_MOMENTS = {
     "bless_attack": (~has(Buff.ATTACK),),
     "bless_armour": (~has(Buff.SUPER_ARMOUR), within(5)),
     "curse_tired": (~enemy_has(Buff.TIRED),),
-    "curse_silence": (~enemy_has(Buff.SILENCE),),
-    "curse_fear": (~ENEMY_HELPLESS,),
+    "curse_silence": (~enemy_has(Buff.SILENCE), ~within(1.7)),
+    "curse_fear": (~ENEMY_HELPLESS, ~stamina(60)),
     "curse_attack": (~enemy_has(Buff.ATTACK),),
     "curse_speed": (~enemy_has(Buff.SPEED),),
 }

@@ -15,7 +15,9 @@ MASTER_GRADE = 4
 MIRACLE_SLOT_LEVELS = (1, 1, 5, 14, 23)
 TOTEM_FLOOR_LEVELS = (1, 10, 19, 28, 37)
 
-HP_PER_ATTACK = 15
+HP_PER_ATTACK = 10
+# Weapons and stomps add a fixed amount of damage, which weighs most at the start.
+EXTRA_HP = 80
 MAX_TOTEM_LEVEL = 40
 
 
@@ -35,7 +37,7 @@ def followers_needed(level):
 
 
 def wins_needed(level):
-    return min(1.25 + 0.75 * level, 4 + 0.12 * level)
+    return min(1.25 + 0.75 * level, 3.5 + 0.7 * level)
 
 
 def followers_per_win(level):
@@ -45,11 +47,11 @@ def followers_per_win(level):
 def base_attack(level):
     """A fighter's attack before totems; a deck kept up to date adds about six tenths of it."""
     steps = level - 1
-    return 16 + 5 * steps + 0.03 * steps**3
+    return 16 + 4 * steps + 2.2 * steps**2 + 0.035 * steps**3
 
 
 def base_hp(level):
-    return HP_PER_ATTACK * base_attack(level)
+    return HP_PER_ATTACK * base_attack(level) + EXTRA_HP
 
 
 def coins_per_balloon(level):
@@ -66,7 +68,7 @@ def totem_level_cap(level):
 
 def usual_totem_grade(level):
     """The grade that the smith's boxes and merges have given a player by now, as a fraction."""
-    return 1 + (level - 1) / 16
+    return 1.5 + (level - 1) / 11
 
 
 class League:

@@ -15,7 +15,7 @@ OPENING_BEND = 1.25
 # A level stays in use for a while after it opens, so it is measured a little ahead.
 LOOK_AHEAD = 1
 FIRST_PRICE_BALLOONS = 4
-PRICE_BALLOONS = 7
+PRICE_BALLOONS = 15
 
 # What only the crowd throws has one level, and takes its strength from its buffs.
 CROWD_ITEMS = (2001, 2002, 2003, 2004, 3008, 3009)

@@ -147,7 +147,7 @@ def coin_boxes():
         level = 5 * box - 2
         yield {
             "BoxID": box,
-            "MaxCoin": tidy(300 * box**1.9),
+            "MaxCoin": tidy(300 * box**1.7),
             "NeedLevel": level,
             **numbered("NeedMat{}", [curves.materials_per_win(level)] * 3, 3),
             "BonusCoin": 0.2 * (box - 1),

@@ -11,9 +11,9 @@ from files import ASSETS, numbered, read_rows, table_path
 ABILITIES = read_rows(ASSETS / table_path("totemability"))
 TRIBES = 20
 
-# A rival lags behind a diligent player: a floor comes some levels late, and totems are not fully upgraded.
-FLOOR_DELAY = 3
-UPGRADE_SHARE = 0.65
+# A rival lags behind a diligent player: a floor comes some levels late, and totems are a level short.
+FLOOR_DELAY = 2
+UPGRADE_DELAY = 1
 FLOOR_GRADE_LEAD = (0.2, 0, -0.15, -0.3, -0.45)
 # The first leagues' rivals have mixed floors, so that no set effect surprises a new player.
 FIRST_LEAGUE_WITH_SETS = 5
@@ -69,7 +69,7 @@ def ghost_totem(league, floor, part):
         is_rolled = slot < grade
         row[f"AbilityType{slot}"] = choices[(league.id + floor + slot) % len(choices)] if is_rolled else 0
         row[f"AbilityValue{slot}"] = 0.25 * ((league.id + slot) % 4) if is_rolled else 0
-    level = round(UPGRADE_SHARE * curves.totem_level_cap(league.level))
+    level = curves.totem_level_cap(league.level) - UPGRADE_DELAY
     return row | {"TotemLevel": max(1, min(level, totems.MAX_LEVEL[grade]))}
 
 

@@ -102,7 +102,7 @@ def totem_sets():
 
 
 def upgrade_price(grade, level):
-    return tidy(PRICE_FACTOR[grade] * (20 + 6 * level + 0.3 * level**2))
+    return tidy(PRICE_FACTOR[grade] * (16 + 5.3 * level + 5 * level**2))
 
 
 def totem_prices():

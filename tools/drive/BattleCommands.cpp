@@ -1,10 +1,10 @@
 #include "drive/Player.h"
+#include "drive/Requests.h"
 #include "game/battle/IngameEnv.h"
 #include "game/battle/IngameStatistics.h"
 #include "game/battle/RoleManager.h"
 #include "game/battle/UnitFighter.h"
 #include "game/core/GameManager.h"
-#include "game/battle/IngameStatistics.h"
 #include "game/data/Data_League.h"
 #include "game/net/APIConnecter.h"
 #include "game/pvp/InDataUserInfoSet.h"
@@ -19,19 +19,11 @@ using Words = Player::Words;
 
 constexpr int kMasterStageID = 4;
 
-/// Makes a request and runs frames until it has succeeded.
-void Ask(Player& player, const std::function<void(Action<ServerState>)>& request) {
-  const auto reply = std::make_shared<std::optional<ServerState>>();
-  request(Unowned([reply](ServerState state) { *reply = state; }));
-  player.session.RunUntil([&] { return reply->has_value(); }, Player::kPatience);
-  if (*reply != ServerState::Success) throw Failure("the server refused the battle");
-}
-
 /// Does what the stage's dialog does, backing the first fighter.
 void EnterBattle(Player& player, Words words) {
   const int areaID = std::stoi(words[0]);
   const int stageID = std::stoi(words[1]);
-  Ask(player, [=](auto reply) { APIConnecter::UpdateFighterInfo(areaID, stageID, reply); });
+  Ask(player.session, "the fighters", [=](auto reply) { APIConnecter::UpdateFighterInfo(areaID, stageID, reply); });
   const auto offered = GameManager::currentStage = UserAreaStageData::GetData(areaID, stageID);
   const int tribeID = UserFighterData::GetData(offered->Fighter1, 1)->TribeID;
   GameManager::currentMode = static_cast<GameMode>(offered->fighterCount());
@@ -39,7 +31,7 @@ void EnterBattle(Player& player, Words words) {
   GameManager::prevFollower = UserInfoData::me()->Follower;
   GameManager::prevLevel = UserInfoData::me()->Level;
 
-  Ask(player, [=](auto reply) { APIConnecter::StartPlay(1, areaID, stageID, tribeID, 0, reply); });
+  Ask(player.session, "the battle", [=](auto reply) { APIConnecter::StartPlay(1, areaID, stageID, tribeID, 0, reply); });
   UserAreaStageData& stage = *GameManager::currentStage;
   stage.SelectFighter = 1;
   stage.Status = static_cast<int>(LeagueStatus::Playing);
@@ -54,9 +46,9 @@ void EnterBattle(Player& player, Words words) {
 void ReportDuel(Player& player, Words words) {
   if (words[0] != "win" && words[0] != "lose") throw Failure("a duel is decided by win or lose");
   const int winner = words[0] == "win" ? 1 : 2;
-  Ask(player, &APIConnecter::GetMatchUserData);
-  Ask(player, &APIConnecter::StartPlayPvP);
-  Ask(player, [=](auto reply) { APIConnecter::EndPlayPvP(winner, "{}", InDataUserInfoSet::Cache().name, {}, reply); });
+  Ask(player.session, "an opponent", &APIConnecter::GetMatchUserData);
+  Ask(player.session, "the duel", &APIConnecter::StartPlayPvP);
+  Ask(player.session, "the result", [=](auto reply) { APIConnecter::EndPlayPvP(winner, "{}", InDataUserInfoSet::Cache().name, {}, reply); });
 }
 
 /// Reports promotion matches as won, without fighting them, until the player has reached a league.
@@ -70,9 +62,9 @@ void Promote(Player& player, Words words) {
         UserAreaStageData::GetData(areaID, stageID)->LeagueID != leagueID) {
       continue;
     }
-    Ask(player, [=](auto reply) { APIConnecter::UpdateFighterInfo(areaID, stageID, reply); });
-    Ask(player, [=](auto reply) { APIConnecter::StartPlay(1, areaID, stageID, 1, 1, reply); });
-    Ask(player, [=](auto reply) { APIConnecter::EndPlay(areaID, stageID, 1, 1, stageID, "{}", {}, reply); });
+    Ask(player.session, "the fighters", [=](auto reply) { APIConnecter::UpdateFighterInfo(areaID, stageID, reply); });
+    Ask(player.session, "the battle", [=](auto reply) { APIConnecter::StartPlay(1, areaID, stageID, 1, 1, reply); });
+    Ask(player.session, "the result", [=](auto reply) { APIConnecter::EndPlay(areaID, stageID, 1, 1, stageID, "{}", {}, reply); });
   }
 }
 

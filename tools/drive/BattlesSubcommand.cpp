@@ -7,13 +7,16 @@
 #include "game/battle/RoleManager.h"
 #include "game/battle/SceneIngame.h"
 #include "game/battle/UnitFighter.h"
+#include "game/core/GameManager.h"
 #include "game/core/TimeScaleManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/Data_Item.h"
 #include "game/data/Data_League.h"
+#include "game/data/Data_PvPTier.h"
 #include "game/data/Data_Skill.h"
 #include "game/data/Data_Tribe.h"
 #include "game/skills/SkillBase.h"
+#include "game/state/UserAreaStageData.h"
 #include "game/state/UserMiracleDeckData.h"
 
 namespace pomble::drive {
@@ -21,7 +24,11 @@ namespace {
 
 /// Sudden death ends every sound round long before this.
 constexpr float kPatienceSeconds = 600;
+constexpr int kMostRounds = 12;
+constexpr float kSecondsBetweenRounds = 2.4f;
 constexpr int kFramesPerMiracle = 4 * Time::kFramesPerSecond;
+/// One match in so many is a PvP match, and another a promotion match.
+constexpr int kKindsOfMatch = 8;
 constexpr float kDropReach = 7.5f;
 /// The miracles that a player can own have the ids below this.
 constexpr int kFirstCrowdItemID = 1000;
@@ -34,7 +41,10 @@ class Dealer {
   BattleSetup Deal() {
     const auto league = Pick(Data_League::list());
     BattleSetup setup{.areaID = league->AreaID, .stageID = league->Grade, .level = league->Level, .fighters = {}};
-    for (int count = mRandom.Range(2, 5); count > 0; --count) setup.fighters.push_back(DealFighter());
+    const int kind = mRandom.Range(0, kKindsOfMatch);
+    if (kind == 0) setup.pvpTier = Pick(Data_PvPTier::list())->TierID;
+    setup.isTierUp = kind == 1;
+    for (int count = kind <= 1 ? 2 : mRandom.Range(2, 5); count > 0; --count) setup.fighters.push_back(DealFighter());
     setup.hasGhost = Flip();
     for (int i = 0; i < UserMiracleDeckRecord::kSlots; ++i) {
       const int itemID = Pick(Data_Item::list())->ItemID;
@@ -90,6 +100,7 @@ struct Tally {
 
   uint64_t hash = 0xcbf29ce484222325;
   int64_t frames = 0;
+  int rounds = 0;
   int unfinished = 0;
   std::set<int> skills;
   std::set<int> spells;
@@ -127,12 +138,9 @@ struct Film {
 };
 
 /// Plays one round, and answers whether it came to an end.
-bool Fight(Session& session, Dealer& dealer, Tally& tally, const std::optional<Film>& film) {
-  const BattleSetup setup = dealer.Deal();
-  setup.Open(session.engine());
-  IngameEnv& env = *IngameEnv::instance;
-  env.OnEndBattle = nullptr;
-  SceneIngame::instance->StartBattle();
+bool FightRound(Session& session, const BattleSetup& setup, Dealer& dealer, Tally& tally, const std::optional<Film>& film) {
+  const IngameEnv& env = *IngameEnv::instance;
+  ++tally.rounds;
   Referee referee;
   for (int frame = 1; env.gameState != GameState::End; ++frame) {
     if (frame > kPatienceSeconds * Time::kFramesPerSecond) return false;
@@ -142,9 +150,26 @@ bool Fight(Session& session, Dealer& dealer, Tally& tally, const std::optional<F
     session.Frame();
     tally.Watch(env);
     for (const auto& fighter : env.unitList) referee.Watch(*fighter);
-    if (film && frame % film->framesPerPicture == 0) session.Screenshot(film->folder / fmt::format("{:05}.png", frame));
+    if (film && frame % film->framesPerPicture == 0) session.Screenshot(film->folder / fmt::format("{}-{:05}.png", env.GetCurrentRounds(), frame));
   }
   return true;
+}
+
+/// Plays rounds until someone has won enough of them, and answers whether that came about.
+bool Fight(Session& session, Dealer& dealer, Tally& tally, const std::optional<Film>& film) {
+  const BattleSetup setup = dealer.Deal();
+  setup.Open(session.engine());
+  IngameEnv& env = *IngameEnv::instance;
+  env.OnEndBattle = nullptr;
+  SceneIngame::instance->StartBattle();
+  while (FightRound(session, setup, dealer, tally, film) && env.GetCurrentRounds() <= kMostRounds) {
+    const auto winner = env.firstLivingFighter();
+    if (winner && winner->data->winCount >= GameManager::currentStage->round()) return true;
+    session.Simulate(kSecondsBetweenRounds);
+    env.ResetStage();
+    env.StartStage();
+  }
+  return false;
 }
 
 void Run(SessionOptions options, const Arguments& arguments, Report& report) {
@@ -168,10 +193,11 @@ void Run(SessionOptions options, const Arguments& arguments, Report& report) {
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
     const double played = static_cast<double>(tally.frames) / Time::kFramesPerSecond;
     report = {{"battles", battle},
+              {"rounds", tally.rounds},
               {"unfinished", tally.unfinished},
               {"skills_cast", tally.skills.size()},
               {"spells_cast", tally.spells.size()},
-              {"mean_seconds", std::lround(played / battle)},
+              {"mean_round_seconds", std::lround(played / tally.rounds)},
               {"speedup", std::lround(played / spent.count())},
               {"hash", fmt::format("{:016x}", tally.hash)}};
   }

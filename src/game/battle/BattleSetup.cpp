@@ -89,7 +89,11 @@ void BattleSetup::Apply() const {
   stage->SelectFighter = 1;
   const std::array places{&stage->Fighter1, &stage->Fighter2, &stage->Fighter3, &stage->Fighter4};
   for (int i = 0; i < count; ++i) *places.at(i) = MakeFighter(fighters[i], *league, i + 1);
-  if (const auto ghost = hasGhost ? stage->ghostData() : nullptr) {
+  if (pvpTier != 0) {
+    stage->StageID = FindPvPTier(DataManager::tables(), pvpTier)->Grade;
+    stage->LeagueID = pvpTier;
+    stage->Status = static_cast<int>(LeagueStatus::PvP);
+  } else if (const auto ghost = hasGhost ? stage->ghostData() : nullptr) {
     stage->EnermyFighter = count;
     Data_Ghost::CreateGhostDeck(ghost->GhostID);
   }

@@ -48,6 +48,8 @@ struct BattleSetup {
   bool hasGhost = false;
   /// Plays the league's tier-up match, which takes more rounds.
   bool isTierUp = false;
+  /// Unless 0, the two fighters meet in the arena of this PvP tier instead, with no rival.
+  int pvpTier = 0;
   /// The player's decks: up to five item ids, and up to five floors.
   std::vector<int> miracles;
   int miracleLevel = 1;
