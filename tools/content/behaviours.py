@@ -90,8 +90,8 @@ def wait_for_fallen():
     return when(enemy_doing(A.KNOCK), within(2.2), then=act({A.IDLE: 2, A.RETREAT: 1}, 0.2))
 
 
-def shoot(wits):
-    return when(HOLDS_RANGED, IN_REACH, then=act(A.ATTACK, wits.pause))
+def shoot():
+    return when(HOLDS_RANGED, IN_REACH, then=act(A.ATTACK, 0.4))
 
 
 def punish(wits):
@@ -123,7 +123,7 @@ def brawler(wits):
     return [
         basics(wits, {A.ROLL: 1, A.SHIELD: 1}, alertness=0.7),
         cast(0.3, 0.06),
-        shoot(wits),
+        shoot(),
         when(IN_REACH, then=act(A.ATTACK, 0.7 * wits.pause)),
         when(within(3), chance(0.06), then=act(A.JUMP_ATTACK, wits.pause)),
         act(A.APPROACH),
@@ -136,7 +136,7 @@ def guard(wits):
         basics(wits, A.SHIELD, alertness=1.5),
         when(IN_REACH, enemy_doing(A.CRASH), then=act(A.ATTACK)),
         cast(0.3, 0.06),
-        shoot(wits),
+        shoot(),
         when(IN_REACH, then=act({A.ATTACK: 9, A.SHIELD: 1}, 0.5)),
         when(within(4), enemy_doing(A.APPROACH), chance(0.2), then=act({A.IDLE: 3, A.SHIELD: 1}, 0.4)),
         act(A.APPROACH),
@@ -150,7 +150,7 @@ def archer(wits):
         basics(wits, {A.JUMP_FAR: 2, A.ROLL: 1}),
         when(HOLDS_RANGED, within(2.2), chance(0.3 + wits.reflex), then=escape),
         cast(0.1, 0.25),
-        shoot(wits),
+        shoot(),
         when(IN_REACH, then=act(A.ATTACK, wits.pause)),
         act(A.APPROACH),
     ]
@@ -161,7 +161,7 @@ def jumper(wits):
     return [
         basics(wits, {A.JUMP_FAR: 1, A.JUMP_NEAR: 1}),
         cast(0.25, 0.08),
-        shoot(wits),
+        shoot(),
         when(IN_REACH, then=act({A.ATTACK: 7, A.JUMP_ATTACK: 1, A.JUMP_FAR: 2}, 0.7 * wits.pause)),
         when(within(3.6), stamina(40), chance(0.3), then=act({A.JUMP_ATTACK: 3, A.JUMP_NEAR: 1}, 0.7 * wits.pause)),
         when(~within(6), stamina(70), chance(0.15), then=act(A.JUMP_NEAR)),
@@ -174,7 +174,7 @@ def caster(wits):
     return [
         basics(wits, {A.JUMP_FAR: 2, A.SHIELD: 1}),
         cast(0.4, 0.4),
-        shoot(wits),
+        shoot(),
         when(IN_REACH, ~CORNERED, chance(0.3), then=act({A.JUMP_FAR: 1, A.RETREAT: 1}, 0.4)),
         when(IN_REACH, then=act(A.ATTACK, wits.pause)),
         when(~stamina(60), then=[when(within(3.5), ~CORNERED, then=act(A.RETREAT, 0.3)), act(A.IDLE, 0.3)]),
@@ -185,10 +185,10 @@ def caster(wits):
 def scavenger(wits):
     """Drops everything for an item, rolls behind its foe, and hurls what it has picked up."""
     return [
-        basics(wits, A.ROLL, alertness=1.3, greed=1),
+        basics(wits, A.ROLL, greed=1),
         when(HOLDS_ITEM, ~HOLDS_RANGED, ~within(4), ~enemy_hp(0.25), chance(0.2), then=act(A.THROW)),
         cast(0.3, 0.08),
-        shoot(wits),
+        shoot(),
         when(IN_REACH, then=act({A.ATTACK: 5, A.ROLL: 1}, 0.7 * wits.pause)),
         when(~ENEMY_TARGETS_ME, enemy_hp(0.5), within(4), chance(0.15), then=act(A.IDLE, 0.6)),
         act(A.APPROACH),
