@@ -45,7 +45,7 @@ def followers_per_win(level):
 
 
 def base_attack(level):
-    """A fighter's attack before totems; a deck kept up to date adds about six tenths of it."""
+    """A fighter's attack before totems; a deck kept up to date adds about half of it."""
     steps = level - 1
     return 16 + 4 * steps + 2.2 * steps**2 + 0.035 * steps**3
 

@@ -64,7 +64,11 @@ bool HeedInterruption(Session& session) {
     return TryTap(session, "dialogInputComment/btnYesFree");
   }
   if (!HasHint()) return false;
-  if (const auto hint = WatchHint(session)) Obey(session, *hint);
+  const auto hint = WatchHint(session);
+  if (!hint) return true;
+  // Some hands stop short of what they point at.
+  const auto hole = FindHole();
+  hole && !hint->isDrag() ? session.Tap(hole->center()) : Obey(session, *hint);
   return true;
 }
 
