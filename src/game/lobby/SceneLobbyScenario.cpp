@@ -1,16 +1,12 @@
 // When the lobby's tutorials run. What they do is LobbyScripts' business.
 #include "game/core/ScenarioManager.h"
 #include "game/data/Data_Goods.h"
-#include "game/data/Data_TotemBox.h"
 #include "game/lobby/LobbyScripts.h"
 #include "game/lobby/LobbyUnlocks.h"
 #include "game/lobby/SceneLobby.h"
-#include "game/state/UserInfoData.h"
 
 namespace pomble {
 namespace {
-
-constexpr int kMultiBoxSmithLevel = 3;
 
 bool IsGateOpen(SubScenarioType type) {
   switch (type) {
@@ -19,7 +15,7 @@ bool IsGateOpen(SubScenarioType type) {
     case SubScenarioType::QUEST:
       return FirstAreaGrade() >= kQuestGrade;
     case SubScenarioType::TOTEM_MULTI:
-      return Data_TotemBox::GetDataByTotalMat(UserInfoData::me()->TotemTotalMat)->BoxLevel >= kMultiBoxSmithLevel;
+      return ScenarioManager::CheckEventCondition(type);
     case SubScenarioType::DAILY_REWARD:
       return Data_Goods::CheckOpenGoods(kDailyGoodsID);
     case SubScenarioType::PVP_START:
@@ -32,7 +28,8 @@ bool IsGateOpen(SubScenarioType type) {
 }  // namespace
 
 bool PvPLesson::IsAt(int index) {
-  return !ScenarioManager::IsComplete(SubScenarioType::PVP_START) && ScenarioManager::instance()->scenarioIndex == index;
+  return !ScenarioManager::IsComplete(SubScenarioType::PVP_START) &&
+         ScenarioManager::instance()->scenarioIndex == index;
 }
 
 bool SceneLobby::CheckMainScenario(MainScenarioType type) {
@@ -51,7 +48,9 @@ bool SceneLobby::CheckSubScenario(SubScenarioType type, bool isForce) {
   return true;
 }
 
-bool SceneLobby::IsPlayScenario() const { return mScenarioProcess.isRunning() || ScenarioManager::instance()->isPlayEvent(); }
+bool SceneLobby::IsPlayScenario() const {
+  return mScenarioProcess.isRunning() || ScenarioManager::instance()->isPlayEvent();
+}
 
 void SceneLobby::StartScript(Routine script) {
   mScenarioProcess.Stop();

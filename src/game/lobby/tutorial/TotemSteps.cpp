@@ -88,13 +88,16 @@ Routine PlaceBody() {
   co_await Pause(1);
   Talk(TUTO_TOTEM_EQUIP_1, [editor] {
     Pass(TUTO_TOTEM_EQUIP_1);
-    editor->ShowBodyHint();
+    editor->ShowDragHint();
   });
 }
 
 Routine PlaceMaskAndWings() {
   co_await Pause(0.5f);
-  Talk(TUTO_TOTEM_EQUIP_2, [] { Pass(TUTO_TOTEM_EQUIP_2); });
+  Talk(TUTO_TOTEM_EQUIP_2, [] {
+    Pass(TUTO_TOTEM_EQUIP_2);
+    lobby().dialogManageTotem->ShowDragHint();
+  });
 }
 
 Routine ShowUpgrade() {
@@ -108,6 +111,8 @@ Routine ShowUpgrade() {
 }
 
 Routine LeaveAltar() {
+  // A player who quits during the talk cannot come back to the altar before the return match.
+  lobby().dialogManageTotem->SaveDeck();
   Save(TUTO_TOTEM_UPGRADE_1);
   co_await Pause(0.5f);
   Talk(TUTO_TOTEM_UPGRADE_1, [] {

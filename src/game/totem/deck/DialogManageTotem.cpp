@@ -211,11 +211,15 @@ void DialogManageTotem::BackPress() {
 
 void DialogManageTotem::SaveAndClose() {
   Feedback::Sound(SFXType::UIBtn);
-  if (CurrentDeck()->Compare(UserTotemDeckData::GetData(DeckType::Me))) return AppearEffect(false);
-  const auto onSaved = Guarded([this] {
+  SaveDeck(Guarded([this] { AppearEffect(false); }));
+}
+
+void DialogManageTotem::SaveDeck(Action<> then) {
+  if (CurrentDeck()->Compare(UserTotemDeckData::GetData(DeckType::Me))) return then();
+  const auto onSaved = Guarded([then] {
     UserTotemDeckData::SetData(CurrentDeck());
     ReportDeckAchievements();
-    AppearEffect(false);
+    then();
   });
   APIConnecter::EquipTotem(CurrentDeck(), WhileBusy(onSaved));
 }

@@ -26,8 +26,10 @@ class DialogManageTotem : public SUIPanel {
   void OnClickInvenTotem(const Shared<UserTotemData>& totem);
   void OnClickSlotTotem(std::int64_t totemID, int floor);
 
-  /// Has the tutorial's hand carry the first body in the list to the bottom floor.
-  void ShowBodyHint();
+  /// Has the tutorial's hand carry to the bottom floor the next part that it lacks, if any.
+  void ShowDragHint();
+  /// Sends the deck to the server if it has changed. `then` does not run if that fails.
+  void SaveDeck(Action<> then = nullptr);
 
   TotemManageMode manageMode() const { return mManageMode; }
   /// The totems ticked for sale, and what they would fetch.

@@ -62,8 +62,13 @@ void DialogManageTotem::OnDropCursor(Shared<UserTotemData> totem, TotemManageAre
   poles->SelectMode(result == Result::Locked ? kNoFloor : deck->GetTotemSlot(totem->ID), drop.type);
   itemTotemInven->UpdateInven();
   Select(totem);
-  if (result == Result::Placed) return OnPlaced(drop);
-  if (result != Result::Stored && result != Result::Missed) ExplainRefusal(result);
+  if (result == Result::Placed) {
+    OnPlaced(drop);
+  } else if (result != Result::Stored && result != Result::Missed) {
+    ExplainRefusal(result);
+  }
+  // The drag took the tutorial's hand away. Unless somebody is about to speak, it shows what is left to do.
+  if (!IsPastTutorial() && !DialogScenario::isShow && !SceneLobby::instance->IsPlayScenario()) ShowDragHint();
 }
 
 void DialogManageTotem::OnPlaced(const TotemDrop& drop) {
@@ -85,14 +90,17 @@ void DialogManageTotem::ExplainRefusal(Result result) {
                                                      [] { ScenarioManager::instance()->SetEvent(); });
   }
   DialogScenario::instance()->StartScenario(OtherScenarioType::TOTEM_EQUIP_FAIL_1,
-                                            {this, &DialogManageTotem::ShowBodyHint});
+                                            {this, &DialogManageTotem::ShowDragHint});
 }
 
-void DialogManageTotem::ShowBodyHint() {
+void DialogManageTotem::ShowDragHint() {
+  const auto deck = UserTotemDeckData::GetData(DeckType::Current);
+  const auto lacking = std::ranges::find(kTotemParts, 0, [&deck](TotemType part) { return deck->GetTotem(0, part); });
+  if (lacking == std::end(kTotemParts)) return;
   const auto& listed = UserTotemData::GetTotemList(TotemType::None);
-  const auto body =
-      std::ranges::find(listed, TotemType::Body, [](const auto& totem) { return totem->totemData()->totemType(); });
-  const int cell = body == listed.end() ? 0 : static_cast<int>(body - listed.begin());
+  const auto next =
+      std::ranges::find(listed, *lacking, [](const auto& totem) { return totem->totemData()->totemType(); });
+  const int cell = next == listed.end() ? 0 : static_cast<int>(next - listed.begin());
   itemTotemInven->MoveTotem(nullptr);
   ScenarioManager::instance()->SetDragEventWorld(itemTotemInven->scrollInven->GetCellCenterPos(cell),
                                                  totemSlotList.front()->node().position(), kDragHintSize);
