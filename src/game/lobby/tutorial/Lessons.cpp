@@ -13,6 +13,8 @@ constexpr int kTalkManyBoxes = 513;
 constexpr int kTalkMerging = 514;
 constexpr int kTalkDailyGoods = 517;
 constexpr int kTalkDailyGoodsShown = 518;
+/// Off the middle, so that the hand does not hide a small control.
+constexpr Vec2 kHandOffset{16, -16};
 
 /// Three talks in a row of the table: before the control is used, over the dialog that it opens, and after that.
 struct ArenaLesson {
@@ -87,7 +89,7 @@ Routine ExplainArena(SubScenarioType lesson) {
   co_await Hear(firstTalk, 1);
   co_await Seconds(0.5f);
 
-  ClearAndUnblock().SetDim(control, size.x, size.y).scenarioIndex = kAwaitingOpen;
+  ClearAndUnblock().SetDim(control, size.x, size.y).SetCursor(control + kHandOffset, 45).scenarioIndex = kAwaitingOpen;
   co_await IndexReaches(kAwaitingOpen + 1);
   co_await Pause(1.5f);
   Talk(firstTalk + 1, [] { overlay().scenarioIndex = kAwaitingClose; });
