@@ -1,6 +1,7 @@
 #include "platform/Attribution.h"
 
 #include <fmt/format.h>
+
 #include <fstream>
 
 #include "engine/io/DataFolder.h"

@@ -1,6 +1,5 @@
 #include "platform/LocalNotifications.h"
 
-
 namespace pomble {
 
 void LocalNotifications::Schedule(int id, std::chrono::milliseconds delay, std::string title, std::string message) {

@@ -2,6 +2,7 @@
 
 #include <webp/encode.h>
 #include <webp/mux.h>
+
 #include <algorithm>
 #include <cmath>
 

@@ -31,7 +31,8 @@ void EnterBattle(Player& player, Words words) {
   GameManager::prevFollower = UserInfoData::me()->Follower;
   GameManager::prevLevel = UserInfoData::me()->Level;
 
-  Ask(player.session, "the battle", [=](auto reply) { APIConnecter::StartPlay(1, areaID, stageID, tribeID, 0, reply); });
+  Ask(player.session, "the battle",
+      [=](auto reply) { APIConnecter::StartPlay(1, areaID, stageID, tribeID, 0, reply); });
   UserAreaStageData& stage = *GameManager::currentStage;
   stage.SelectFighter = 1;
   stage.Status = static_cast<int>(LeagueStatus::Playing);
@@ -48,7 +49,8 @@ void ReportDuel(Player& player, Words words) {
   const int winner = words[0] == "win" ? 1 : 2;
   Ask(player.session, "an opponent", &APIConnecter::GetMatchUserData);
   Ask(player.session, "the duel", &APIConnecter::StartPlayPvP);
-  Ask(player.session, "the result", [=](auto reply) { APIConnecter::EndPlayPvP(winner, "{}", InDataUserInfoSet::Cache().name, {}, reply); });
+  Ask(player.session, "the result",
+      [=](auto reply) { APIConnecter::EndPlayPvP(winner, "{}", InDataUserInfoSet::Cache().name, {}, reply); });
 }
 
 /// Reports promotion matches as won, without fighting them, until the player has reached a league.
@@ -64,7 +66,8 @@ void Promote(Player& player, Words words) {
     }
     Ask(player.session, "the fighters", [=](auto reply) { APIConnecter::UpdateFighterInfo(areaID, stageID, reply); });
     Ask(player.session, "the battle", [=](auto reply) { APIConnecter::StartPlay(1, areaID, stageID, 1, 1, reply); });
-    Ask(player.session, "the result", [=](auto reply) { APIConnecter::EndPlay(areaID, stageID, 1, 1, stageID, "{}", {}, reply); });
+    Ask(player.session, "the result",
+        [=](auto reply) { APIConnecter::EndPlay(areaID, stageID, 1, 1, stageID, "{}", {}, reply); });
   }
 }
 
@@ -90,10 +93,8 @@ void CalmFighters(Player&, Words) {
 }
 
 [[maybe_unused]] const bool kTaught[] = {
-    Player::Teach("calm-fighters", "", CalmFighters),
-    Player::Teach("battle", "AREA STAGE", EnterBattle),
-    Player::Teach("duel", "win|lose", ReportDuel),
-    Player::Teach("promote", "LEAGUE", Promote),
+    Player::Teach("calm-fighters", "", CalmFighters),       Player::Teach("battle", "AREA STAGE", EnterBattle),
+    Player::Teach("duel", "win|lose", ReportDuel),          Player::Teach("promote", "LEAGUE", Promote),
     Player::Teach("decide-round", "win|lose", DecideRound),
 };
 

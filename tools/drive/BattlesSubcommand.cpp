@@ -112,10 +112,12 @@ class Referee {
   void Watch(const UnitFighter& fighter) {
     const InDataFighter& data = *fighter.data;
     Stretch& stretch = mStretches[data.slot];
-    if (data.curAction != stretch.action || fighter.isFree() || data.HasBuff(BuffType::Frozen)) stretch = {data.curAction};
+    if (data.curAction != stretch.action || fighter.isFree() || data.HasBuff(BuffType::Frozen))
+      stretch = {data.curAction};
     if (!TimeScaleManager::isStopGround) stretch.seconds += Time::delta();
     if (stretch.seconds > kLongestActionSeconds) {
-      throw Failure(fmt::format("a fighter hangs in action {}, motion {}", static_cast<int>(data.curAction), fighter.anim->anim->state()));
+      throw Failure(fmt::format("a fighter hangs in action {}, motion {}", static_cast<int>(data.curAction),
+                                fighter.anim->anim->state()));
     }
     if (!fighter.isAlive() && fighter.colBody->enabled()) throw Failure("a fallen fighter can be touched");
   }
@@ -138,7 +140,8 @@ struct Film {
 };
 
 /// Plays one round, and answers whether it came to an end.
-bool FightRound(Session& session, const BattleSetup& setup, Dealer& dealer, Tally& tally, const std::optional<Film>& film) {
+bool FightRound(Session& session, const BattleSetup& setup, Dealer& dealer, Tally& tally,
+                const std::optional<Film>& film) {
   const IngameEnv& env = *IngameEnv::instance;
   ++tally.rounds;
   Referee referee;
@@ -150,7 +153,8 @@ bool FightRound(Session& session, const BattleSetup& setup, Dealer& dealer, Tall
     session.Frame();
     tally.Watch(env);
     for (const auto& fighter : env.unitList) referee.Watch(*fighter);
-    if (film && frame % film->framesPerPicture == 0) session.Screenshot(film->folder / fmt::format("{}-{:05}.png", env.GetCurrentRounds(), frame));
+    if (film && frame % film->framesPerPicture == 0)
+      session.Screenshot(film->folder / fmt::format("{}-{:05}.png", env.GetCurrentRounds(), frame));
   }
   return true;
 }

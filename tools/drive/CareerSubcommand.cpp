@@ -41,8 +41,9 @@ int ChooseFighter(const UserAreaStageData& stage) {
     return Me().GetUserDataByRewardType(type) * (type == RewardType::Mat4 ? kStoneWorth : 1);
   };
   const auto materials = stage.matTypeList();
-  return static_cast<int>(std::ranges::min_element(materials.begin(), materials.begin() + stage.fighterCount(), {}, stock) -
-                          materials.begin()) +
+  return static_cast<int>(
+             std::ranges::min_element(materials.begin(), materials.begin() + stage.fighterCount(), {}, stock) -
+             materials.begin()) +
          1;
 }
 
@@ -136,7 +137,8 @@ class Career {
         continue;
       }
       const bool isWaiting = !FindVisible("goTapHint").empty();
-      if (!HeedInterruption(session) && !TryTap(session, "panelResult/btnHome") && isWaiting) TryTap(session, "goScreen");
+      if (!HeedInterruption(session) && !TryTap(session, "panelResult/btnHome") && isWaiting)
+        TryTap(session, "goScreen");
       session.Simulate(kGlanceSeconds);
     }
   }

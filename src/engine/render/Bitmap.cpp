@@ -18,7 +18,8 @@ Bitmap::Bitmap(int width, int height, uint32_t fill)
 
 Bitmap Bitmap::Padded(int left, int top, int right, int bottom) const {
   Bitmap padded(left + width + right, top + height + bottom);
-  for (int y = 0; y < height; ++y) std::copy_n(&pixels[static_cast<size_t>(y) * width], width, &padded.at(left, top + y));
+  for (int y = 0; y < height; ++y)
+    std::copy_n(&pixels[static_cast<size_t>(y) * width], width, &padded.at(left, top + y));
   return padded;
 }
 

@@ -5,7 +5,8 @@
 
 namespace pomble {
 
-/// A picture as the graphics card takes it, top row first. A pixel is 0xAARRGGBB with its colour premultiplied by alpha.
+/// A picture as the graphics card takes it, top row first. A pixel is 0xAARRGGBB with its colour premultiplied by
+/// alpha.
 struct Bitmap {
   Bitmap() = default;
   Bitmap(int width, int height, uint32_t fill = 0);

@@ -14,8 +14,15 @@ namespace {
 
 using Registry = std::map<std::string, SpriteData, std::less<>>;
 
-constexpr SpriteRecord kWhiteRecord{.name = {"white"}, .width = 100, .height = 100, .pivotX = 50, .pivotY = 50,
-                                    .bakedWidth = 2, .bakedHeight = 2, .trimWidth = 2, .trimHeight = 2};
+constexpr SpriteRecord kWhiteRecord{.name = {"white"},
+                                    .width = 100,
+                                    .height = 100,
+                                    .pivotX = 50,
+                                    .pivotY = 50,
+                                    .bakedWidth = 2,
+                                    .bakedHeight = 2,
+                                    .trimWidth = 2,
+                                    .trimHeight = 2};
 
 Registry ReadIndex(const std::filesystem::path& folder) {
   Registry sprites{{kWhiteRecord.name.data(), {kWhiteRecord}}};

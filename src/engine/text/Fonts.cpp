@@ -88,9 +88,8 @@ void Fonts::ChooseFaces(const std::string& text, std::string_view language, Pang
 }
 
 int Fonts::FaceId(PangoFont* font) {
-  const auto known = std::ranges::find_if(mFaces, [&](const auto& other) {
-    return pango_font_get_face(other.get()) == pango_font_get_face(font);
-  });
+  const auto known = std::ranges::find_if(
+      mFaces, [&](const auto& other) { return pango_font_get_face(other.get()) == pango_font_get_face(font); });
   if (known != mFaces.end()) return static_cast<int>(known - mFaces.begin());
   mFaces.emplace_back(g_object_ref(font));
   return static_cast<int>(mFaces.size()) - 1;

@@ -60,7 +60,8 @@ std::vector<Tag> FindTags(std::string_view markup) {
     if (tag->value) {
       open.push_back(tags.size());
     } else {
-      const auto partner = std::find_if(open.rbegin(), open.rend(), [&](size_t i) { return tags[i].kind == tag->kind; });
+      const auto partner =
+          std::find_if(open.rbegin(), open.rend(), [&](size_t i) { return tags[i].kind == tag->kind; });
       if (partner == open.rend()) continue;
       tag->isPaired = tags[*partner].isPaired = true;
       open.erase(std::prev(partner.base()), open.end());

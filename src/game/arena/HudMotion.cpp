@@ -1,6 +1,5 @@
 #include "game/arena/HudMotion.h"
 
-
 namespace pomble {
 
 Tween Spring(NodeArg node, float from, float to, float seconds) {

@@ -23,7 +23,8 @@ constexpr float kTrailSpeed = 0.35f;
 constexpr float kPlateGap = 10;
 /// The share of the way to its place that a name covers in a second, were it not to slow down.
 constexpr float kPlateSpeed = 24;
-/// How much a name's present place counts beside its fighter's in ordering them, so that a scuffle does not shuffle them.
+/// How much a name's present place counts beside its fighter's in ordering them, so that a scuffle does not shuffle
+/// them.
 constexpr float kPlateInertia = 0.35f;
 
 }  // namespace
@@ -83,8 +84,8 @@ float ItemFighterHP::plateWidth() const {
 
 void ItemFighterHP::KeepNamesApart(std::vector<Ref<ItemFighterHP>> bars) {
   std::erase_if(bars, [](const auto& bar) { return !bar->node().activeSelf(); });
-  std::ranges::stable_sort(
-      bars, {}, [](const auto& bar) { return Lerp(bar->node().position().x, bar->mPlateX, kPlateInertia); });
+  std::ranges::stable_sort(bars, {},
+                           [](const auto& bar) { return Lerp(bar->node().position().x, bar->mPlateX, kPlateInertia); });
 
   std::vector<Nameplate> plates;
   for (const auto& bar : bars) plates.push_back({bar->node().position().x, bar->plateWidth()});

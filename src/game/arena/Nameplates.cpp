@@ -13,7 +13,9 @@ struct Huddle {
   /// The sum of the places at which each plate would have the huddle's left edge.
   float wishes;
 
-  float left(float reach) const { return std::max(-reach, std::min(wishes / static_cast<float>(count), reach - width)); }
+  float left(float reach) const {
+    return std::max(-reach, std::min(wishes / static_cast<float>(count), reach - width));
+  }
 
   void Append(const Huddle& next) {
     wishes += next.wishes - width * static_cast<float>(next.count);

@@ -3,10 +3,10 @@
 #include "game/arena/HudMotion.h"
 #include "game/battle/SceneIngame.h"
 #include "game/battle/Stage.h"
+#include "game/collection/selection/Leagues.h"
 #include "game/core/ResourceCommon.h"
 #include "game/data/Data_League.h"
 #include "game/ui/ModuleText.h"
-#include "game/collection/selection/Leagues.h"
 
 namespace pomble {
 namespace {

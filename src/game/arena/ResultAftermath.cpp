@@ -2,13 +2,13 @@
 
 #include "game/battle/IngameTutorial.h"
 #include "game/battle/SceneIngame.h"
+#include "game/collection/selection/Leagues.h"
 #include "game/core/DialogScenario.h"
 #include "game/core/PrefsHelper.h"
 #include "game/core/ScenarioManager.h"
 #include "game/data/Data_League.h"
 #include "game/state/UserAreaData.h"
 #include "game/state/UserAreaStageData.h"
-#include "game/collection/selection/Leagues.h"
 
 namespace pomble {
 namespace {
@@ -47,7 +47,8 @@ bool IsNextStageReady(const UserAreaStageData& stage) {
 
 Routine PlayResultStory(Shared<Data_League> league, bool isWin, bool isTierUp) {
   // A fight may be won without the stone ever finding its mark, and then there is no throw to praise.
-  if (IsCurrentStep(MainScenarioType::TUTO_MIRACLE_4)) ScenarioManager::SetComplete(MainScenarioType::TUTO_MIRACLE_4, false);
+  if (IsCurrentStep(MainScenarioType::TUTO_MIRACLE_4))
+    ScenarioManager::SetComplete(MainScenarioType::TUTO_MIRACLE_4, false);
   if (!ScenarioManager::IsComplete(MainScenarioType::TUTO_END) && RunCurrentStep()) co_await Seconds(1);
   const bool awaitsSilver = IsCurrentStep(MainScenarioType::JUNGLE_SILVER_2);
   if (awaitsSilver && isWin && league->Grade > 1) RunCurrentStep();

@@ -5,10 +5,10 @@
 #include "game/battle/InDataGhost.h"
 #include "game/battle/IngameEnv.h"
 #include "game/battle/SceneIngame.h"
+#include "game/collection/selection/Leagues.h"
 #include "game/core/ResourceCommon.h"
 #include "game/data/Data_League.h"
 #include "game/ui/ModuleText.h"
-#include "game/collection/selection/Leagues.h"
 
 namespace pomble {
 namespace {

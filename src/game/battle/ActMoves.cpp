@@ -32,7 +32,8 @@ Routine ActRoll::Act() {
   fighter->anim->ChangeMotion(UnitMotion::Roll);
   EffectManager::ShowDirt(fighter->footPosition());
   fighter->Move(-kRollSpeed, false, true, true);
-  if (fighter->data->HasBuff(BuffType::Burn) && Random::Value() > 0.5f) RoleManager::RemoveBuff(*fighter, BuffType::Burn);
+  if (fighter->data->HasBuff(BuffType::Burn) && Random::Value() > 0.5f)
+    RoleManager::RemoveBuff(*fighter, BuffType::Burn);
   co_await TimeScaleManager::YieldSec(0.25f);
   fighter->colBody->SetEnabled(true);
   fighter->rigid->SetVelocity(fighter->rigid->velocity() * kRollBrake);

@@ -8,8 +8,8 @@
 #include "game/net/Infra.h"
 #include "game/pvp/InDataUserInfoSet.h"
 #include "game/state/UserInfoData.h"
-#include "model/Json.h"
 #include "game/ui/ModuleLoading.h"
+#include "model/Json.h"
 
 namespace pomble {
 namespace {
@@ -63,9 +63,9 @@ void EndPlayReport::OnRequestDropped(RequestType type) {
 void EndPlayReport::Send(int winnerSlot, bool isWin) {
   mResultState = ResultState::Send;
   Request(winnerSlot, isWin, Guarded([this](ServerState reply) {
-    mResultState = reply == ServerState::Success ? ResultState::Success : ResultState::Fail;
-    if (mResultState == ResultState::Fail && IsPvPStage()) APIConnecter::CommonFail(reply);
-  }));
+            mResultState = reply == ServerState::Success ? ResultState::Success : ResultState::Fail;
+            if (mResultState == ResultState::Fail && IsPvPStage()) APIConnecter::CommonFail(reply);
+          }));
 }
 
 void EndPlayReport::Confirm(int winnerSlot, bool isWin, Action<> onConfirmed) {
@@ -94,9 +94,11 @@ void EndPlayReport::Request(int winnerSlot, bool isWin, Action<ServerState> onRe
     }
     onReply(reply);
   });
-  if (isPvP) return APIConnecter::EndPlayPvP(isWin ? 1 : 2, PickedUpRewards(), InDataUserInfoSet::Cache().name, stats, callback);
+  if (isPvP)
+    return APIConnecter::EndPlayPvP(isWin ? 1 : 2, PickedUpRewards(), InDataUserInfoSet::Cache().name, stats, callback);
   const int tribeID = IngameEnv::instance->selectFighter->data->fighterData->TribeID;
-  APIConnecter::EndPlay(stage->AreaID, stage->StageID, winnerSlot, tribeID, stage->leagueData()->Grade, PickedUpRewards(), stats, callback);
+  APIConnecter::EndPlay(stage->AreaID, stage->StageID, winnerSlot, tribeID, stage->leagueData()->Grade,
+                        PickedUpRewards(), stats, callback);
 }
 
 }  // namespace pomble

@@ -1,6 +1,7 @@
 #include "game/battle/FighterAnim.h"
 
 #include <array>
+
 #include "game/battle/UnitFighter.h"
 
 namespace pomble {
@@ -8,36 +9,36 @@ namespace {
 
 /// In the order of UnitMotion.
 constexpr auto kStateNames = std::to_array<std::string_view>({
-"Fighter_Idle",
-"Fighter_Move",
-"Fighter_Dash",
-"Fighter_Jump",
-"Fighter_Air",
-"Fighter_Damaged",
-"Fighter_Knocked",
-"Fighter_Down",
-"Fighter_Stand",
-"Fighter_Roar",
-"Fighter_Throw",
-"Fighter_Crash",
-"Fighter_Attack_Stab",
-"Fighter_Attack_Swing",
-"Fighter_Attack_AirSwing",
-"Fighter_Attack_Bow",
-"Fighter_Guard",
-"Fighter_Casting",
-"Fighter_Casting2",
-"Fighter_Skill_Blow",
-"Fighter_Skill_Smash",
-"Fighter_Roll",
-"Fighter_Stun",
-"Fighter_Skill_Fire",
-"Fighter_Skill_Charge",
-"Fighter_Skill_Spin",
-"Fighter_Skill_Air",
-"Fighter_Dance1",
-"Fighter_Skill_PowerShot",
-"Fighter_Skill_ShoulderAttack",
+    "Fighter_Idle",
+    "Fighter_Move",
+    "Fighter_Dash",
+    "Fighter_Jump",
+    "Fighter_Air",
+    "Fighter_Damaged",
+    "Fighter_Knocked",
+    "Fighter_Down",
+    "Fighter_Stand",
+    "Fighter_Roar",
+    "Fighter_Throw",
+    "Fighter_Crash",
+    "Fighter_Attack_Stab",
+    "Fighter_Attack_Swing",
+    "Fighter_Attack_AirSwing",
+    "Fighter_Attack_Bow",
+    "Fighter_Guard",
+    "Fighter_Casting",
+    "Fighter_Casting2",
+    "Fighter_Skill_Blow",
+    "Fighter_Skill_Smash",
+    "Fighter_Roll",
+    "Fighter_Stun",
+    "Fighter_Skill_Fire",
+    "Fighter_Skill_Charge",
+    "Fighter_Skill_Spin",
+    "Fighter_Skill_Air",
+    "Fighter_Dance1",
+    "Fighter_Skill_PowerShot",
+    "Fighter_Skill_ShoulderAttack",
 });
 
 constexpr float kDamagedLength = 0.333f;

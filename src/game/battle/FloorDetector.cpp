@@ -1,6 +1,5 @@
 #include "game/battle/FloorDetector.h"
 
-
 namespace pomble {
 
 POMBLE_COMPONENT(FloorDetector);

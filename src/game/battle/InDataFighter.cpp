@@ -20,22 +20,22 @@ std::string GraphOf(const UserFighterData& fighter, int slot) {
 /// The field of a status that totems raise by a fraction.
 float InDataFighter::* FractionOf(UnitStatus status) {
   static const std::map<UnitStatus, float InDataFighter::*> kFields{
-{UnitStatus::Speed, &InDataFighter::Speed},
-{UnitStatus::AtkRate, &InDataFighter::AtkRate},
-{UnitStatus::Casting, &InDataFighter::Casting},
-{UnitStatus::RecoveryHp, &InDataFighter::RecoveryHp},
-{UnitStatus::CriProb, &InDataFighter::CriProb},
-{UnitStatus::CriPower, &InDataFighter::CriPower},
-{UnitStatus::DrainPower, &InDataFighter::DrainPower},
-{UnitStatus::ResistAll, &InDataFighter::ResistAll},
-{UnitStatus::ResistStun, &InDataFighter::ResistStun},
-{UnitStatus::ResistLightning, &InDataFighter::ResistLightning},
-{UnitStatus::ResistPoison, &InDataFighter::ResistPoison},
-{UnitStatus::ResistBurn, &InDataFighter::ResistBurn},
-{UnitStatus::ResistFear, &InDataFighter::ResistFear},
-{UnitStatus::ResistSleep, &InDataFighter::ResistSleep},
-{UnitStatus::ResistSilence, &InDataFighter::ResistSilence},
-{UnitStatus::ResistFrozen, &InDataFighter::ResistFrozen},
+      {UnitStatus::Speed, &InDataFighter::Speed},
+      {UnitStatus::AtkRate, &InDataFighter::AtkRate},
+      {UnitStatus::Casting, &InDataFighter::Casting},
+      {UnitStatus::RecoveryHp, &InDataFighter::RecoveryHp},
+      {UnitStatus::CriProb, &InDataFighter::CriProb},
+      {UnitStatus::CriPower, &InDataFighter::CriPower},
+      {UnitStatus::DrainPower, &InDataFighter::DrainPower},
+      {UnitStatus::ResistAll, &InDataFighter::ResistAll},
+      {UnitStatus::ResistStun, &InDataFighter::ResistStun},
+      {UnitStatus::ResistLightning, &InDataFighter::ResistLightning},
+      {UnitStatus::ResistPoison, &InDataFighter::ResistPoison},
+      {UnitStatus::ResistBurn, &InDataFighter::ResistBurn},
+      {UnitStatus::ResistFear, &InDataFighter::ResistFear},
+      {UnitStatus::ResistSleep, &InDataFighter::ResistSleep},
+      {UnitStatus::ResistSilence, &InDataFighter::ResistSilence},
+      {UnitStatus::ResistFrozen, &InDataFighter::ResistFrozen},
   };
   const auto found = kFields.find(status);
   return found == kFields.end() ? nullptr : found->second;

@@ -1,6 +1,7 @@
 #include "game/battle/InDataStatus.h"
 
 #include <algorithm>
+
 #include "game/data/ConfigData.h"
 #include "game/data/Data_Equip.h"
 #include "game/data/Data_Status.h"

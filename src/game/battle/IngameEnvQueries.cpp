@@ -1,7 +1,7 @@
-#include "game/battle/IngameEnv.h"
-
 #include <limits>
+
 #include "game/battle/IProjectile.h"
+#include "game/battle/IngameEnv.h"
 #include "game/battle/ThrowItem.h"
 #include "game/battle/UnitFighter.h"
 #include "game/battle/UnitItem.h"
@@ -54,13 +54,14 @@ bool IngameEnv::HasUnit(const UnitFighter& unit, const UnitFighter& target, floa
 bool IngameEnv::IsReachable(const UnitFighter& unit, const UnitItem& item) const {
   const auto [left, right] = std::minmax({unit.position().x, item.node().position().x});
   return item.col->enabled() && std::ranges::none_of(unitList, [&](const auto& other) {
-    return IsOpponent(unit, *other) && other->position().x > left && other->position().x < right;
-  });
+           return IsOpponent(unit, *other) && other->position().x > left && other->position().x < right;
+         });
 }
 
 bool IngameEnv::HasItem(const UnitFighter& unit) const {
   const bool wantsWeapon = (unit.IsDefaultWeapon() || unit.IsSubWeapon()) && !unit.invenWeapon;
-  return std::ranges::any_of(unitItemList, [&](const auto& item) { return (wantsWeapon || !item->isWeapon()) && IsReachable(unit, *item); });
+  return std::ranges::any_of(
+      unitItemList, [&](const auto& item) { return (wantsWeapon || !item->isWeapon()) && IsReachable(unit, *item); });
 }
 
 Ref<UnitItem> IngameEnv::GetNearItem(const UnitFighter& unit) const {

@@ -151,8 +151,7 @@ Routine IngameTutorial::CoTeachStone() {
   ResetCooltimes();
   // The food in the first slot is kept cooling, which leaves the stone to choose.
   IngameEnv::instance->slotList.front()->StartCoolTime(0);
-  DialogScenario::instance()->StartScenario(TUTO_MIRACLE_3,
-                                            &ShowStoneHint);
+  DialogScenario::instance()->StartScenario(TUTO_MIRACLE_3, &ShowStoneHint);
   co_await RepeatHintUntil([] { return !IsCurrentStep(TUTO_MIRACLE_3); }, &ShowStoneHint);
   IngameEnv::instance->slotList.front()->StartCoolTime(0);
   ReleaseWorld();

@@ -1,6 +1,7 @@
 #include "game/battle/MiracleBonus.h"
 
 #include <algorithm>
+
 #include "game/battle/Stage.h"
 #include "game/data/Data_Buff.h"
 #include "game/data/Data_Config.h"

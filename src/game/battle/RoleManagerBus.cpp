@@ -1,6 +1,6 @@
-#include "game/battle/RoleManager.h"
-
 #include <map>
+
+#include "game/battle/RoleManager.h"
 #include "game/battle/UnitFighter.h"
 
 namespace pomble {

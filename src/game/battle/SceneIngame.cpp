@@ -19,8 +19,8 @@
 #include "game/core/ScenarioManager.h"
 #include "game/core/SoundManager.h"
 #include "game/core/TimeScaleManager.h"
-#include "game/ui/ModuleBlurPanel.h"
 #include "game/services/ClipcastController.h"
+#include "game/ui/ModuleBlurPanel.h"
 
 namespace pomble {
 namespace {

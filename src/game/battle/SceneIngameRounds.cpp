@@ -17,8 +17,8 @@
 #include "game/core/SoundManager.h"
 #include "game/core/TimeScaleManager.h"
 #include "game/net/Infra.h"
-#include "game/ui/ModuleSceneLoading.h"
 #include "game/services/ClipcastController.h"
+#include "game/ui/ModuleSceneLoading.h"
 
 namespace pomble {
 namespace {

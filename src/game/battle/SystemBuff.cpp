@@ -1,9 +1,8 @@
-#include "game/battle/Systems.h"
-
 #include "game/battle/EffectManager.h"
 #include "game/battle/Impact.h"
 #include "game/battle/IngameEnv.h"
 #include "game/battle/RoleManager.h"
+#include "game/battle/Systems.h"
 #include "game/battle/UnitFighter.h"
 #include "game/core/SoundManager.h"
 

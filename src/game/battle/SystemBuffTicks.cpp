@@ -1,15 +1,14 @@
-#include "game/battle/Systems.h"
-
 #include "game/battle/EffectManager.h"
 #include "game/battle/IngameEnv.h"
 #include "game/battle/ResourceIngame.h"
 #include "game/battle/RoleManager.h"
+#include "game/battle/Systems.h"
 #include "game/battle/UnitFighter.h"
 #include "game/battle/UnitItem.h"
-#include "game/skills/SpellBase.h"
-#include "game/skills/UnitBoomnut.h"
 #include "game/core/SUtil.h"
 #include "game/core/SoundManager.h"
+#include "game/skills/SpellBase.h"
+#include "game/skills/UnitBoomnut.h"
 
 namespace pomble {
 namespace {
@@ -108,7 +107,8 @@ void CallLightning(const UnitFighter& unit) {
 void SpitBoomnut(UnitFighter& unit, const InDataBuff& buff) {
   Log::Debug("CreateBoom");
   const auto nut = ResourceIngame::Get<UnitBoomnut>();
-  nut->Ready(unit, static_cast<int>(unit.GetStatus(UnitStatus::Hp) * buff.buffValue), Data_Skill::GetData(kBoomNutSkillID));
+  nut->Ready(unit, static_cast<int>(unit.GetStatus(UnitStatus::Hp) * buff.buffValue),
+             Data_Skill::GetData(kBoomNutSkillID));
   nut->node().SetPosition(unit.position() + Vec2{0.5f * unit.facing(), -0.1f}, unit.node().z() - 0.1f);
   nut->Fire();
 }
@@ -119,38 +119,60 @@ void SystemBuff::SetBuff(UnitFighter& unit, InDataBuff& buff) {
   const auto show = [&unit](EffectType effect) { EffectManager::ShowEffect(effect, unit.position()); };
   switch (buff.type()) {
     case BuffType::Heal:
-    case BuffType::ChannelingHeal: return Heal(unit, buff);
-    case BuffType::Stun: return show(EffectType::Stun);
-    case BuffType::Lightning: return Shock(unit, buff);
-    case BuffType::Poison: return Poison(unit, buff);
+    case BuffType::ChannelingHeal:
+      return Heal(unit, buff);
+    case BuffType::Stun:
+      return show(EffectType::Stun);
+    case BuffType::Lightning:
+      return Shock(unit, buff);
+    case BuffType::Poison:
+      return Poison(unit, buff);
     case BuffType::Burn:
       SoundManager::instance()->PlayLoop(SFXType::FireLoop);
       return Hurt(unit, buff);
-    case BuffType::Damage: return Hurt(unit, buff);
-    case BuffType::Fear: return show(EffectType::Fear);
-    case BuffType::Sleep: return Sleep(unit, buff);
-    case BuffType::Tired: return show(EffectType::Tired);
-    case BuffType::Silence: return show(EffectType::Silence);
+    case BuffType::Damage:
+      return Hurt(unit, buff);
+    case BuffType::Fear:
+      return show(EffectType::Fear);
+    case BuffType::Sleep:
+      return Sleep(unit, buff);
+    case BuffType::Tired:
+      return show(EffectType::Tired);
+    case BuffType::Silence:
+      return show(EffectType::Silence);
     case BuffType::LifeSteal:
       unit.data->DrainPower += buff.buffValue;
       buff.isAdded = true;
       return;
-    case BuffType::Stamina: return unit.GainStamina(buff.buffValue);
-    case BuffType::AntiLightning: return RunOut(unit, BuffType::Lightning);
-    case BuffType::AntiStun: return RunOut(unit, BuffType::Stun);
-    case BuffType::AntiSleep: return RunOut(unit, BuffType::Sleep);
-    case BuffType::AntiPoison: return RunOut(unit, BuffType::Poison);
-    case BuffType::AntiFrozen: return RunOut(unit, BuffType::Frozen);
-    case BuffType::AntiAll: return Cure(unit);
-    case BuffType::KnockDown: return unit.Act(UnitAction::Knock, true);
+    case BuffType::Stamina:
+      return unit.GainStamina(buff.buffValue);
+    case BuffType::AntiLightning:
+      return RunOut(unit, BuffType::Lightning);
+    case BuffType::AntiStun:
+      return RunOut(unit, BuffType::Stun);
+    case BuffType::AntiSleep:
+      return RunOut(unit, BuffType::Sleep);
+    case BuffType::AntiPoison:
+      return RunOut(unit, BuffType::Poison);
+    case BuffType::AntiFrozen:
+      return RunOut(unit, BuffType::Frozen);
+    case BuffType::AntiAll:
+      return Cure(unit);
+    case BuffType::KnockDown:
+      return unit.Act(UnitAction::Knock, true);
     case BuffType::Shield:
       unit.data->Shield = static_cast<int>(buff.buffValue);
       return;
-    case BuffType::ElectricAmor: return ShockNeighbours(unit);
-    case BuffType::CreateBanana: return TossBananaPeel(unit);
-    case BuffType::CreateLighting: return CallLightning(unit);
-    case BuffType::CreateBoom: return SpitBoomnut(unit, buff);
-    default: return;
+    case BuffType::ElectricAmor:
+      return ShockNeighbours(unit);
+    case BuffType::CreateBanana:
+      return TossBananaPeel(unit);
+    case BuffType::CreateLighting:
+      return CallLightning(unit);
+    case BuffType::CreateBoom:
+      return SpitBoomnut(unit, buff);
+    default:
+      return;
   }
 }
 

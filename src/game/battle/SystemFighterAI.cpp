@@ -1,8 +1,7 @@
-#include "game/battle/Systems.h"
-
 #include "game/battle/FighterConditions.h"
 #include "game/battle/IngameEnv.h"
 #include "game/battle/RoleManager.h"
+#include "game/battle/Systems.h"
 #include "game/battle/UnitFighter.h"
 #include "game/battle/UnitItem.h"
 #include "game/core/SUtil.h"

@@ -1,8 +1,7 @@
-#include "game/battle/Systems.h"
-
 #include "game/battle/FighterConditions.h"
 #include "game/battle/InDataGhost.h"
 #include "game/battle/IngameEnv.h"
+#include "game/battle/Systems.h"
 #include "game/battle/UnitFighter.h"
 #include "game/core/TimeScaleManager.h"
 #include "game/data/ConfigData.h"
@@ -15,8 +14,22 @@ using Result = GraphWalker::Result;
 
 /// Where a graph tells the ghost to aim.
 enum class AINodeMiracleAction {
-  None, MyUpside, MyLeftNear, MyLeftFar, MyRightNear, MyRightFar, EnemyUpside, EnemyLeftNear, EnemyLeftFar,
-  EnemyRightNear, EnemyRightFar, Between, ArenaMid, ArenaLeft, ArenaRight, Random,
+  None,
+  MyUpside,
+  MyLeftNear,
+  MyLeftFar,
+  MyRightNear,
+  MyRightFar,
+  EnemyUpside,
+  EnemyLeftNear,
+  EnemyLeftFar,
+  EnemyRightNear,
+  EnemyRightFar,
+  Between,
+  ArenaMid,
+  ArenaLeft,
+  ArenaRight,
+  Random,
 };
 
 constexpr float kArenaSideX = 5;
@@ -26,18 +39,26 @@ float OffsetOf(AINodeMiracleAction action) {
   using enum AINodeMiracleAction;
   switch (action) {
     case MyLeftNear:
-    case EnemyLeftNear: return -ConfigData::GHOST_MIRACLE_NEAR;
+    case EnemyLeftNear:
+      return -ConfigData::GHOST_MIRACLE_NEAR;
     case MyLeftFar:
-    case EnemyLeftFar: return -ConfigData::GHOST_MIRACLE_FAR;
+    case EnemyLeftFar:
+      return -ConfigData::GHOST_MIRACLE_FAR;
     case MyRightNear:
-    case EnemyRightNear: return ConfigData::GHOST_MIRACLE_NEAR;
+    case EnemyRightNear:
+      return ConfigData::GHOST_MIRACLE_NEAR;
     case MyRightFar:
     case EnemyRightFar:
-    case Between: return ConfigData::GHOST_MIRACLE_FAR;
-    case ArenaLeft: return -kArenaSideX;
-    case ArenaRight: return kArenaSideX;
-    case Random: return pomble::Random::Range(-kRandomReach, kRandomReach);
-    default: return 0;
+    case Between:
+      return ConfigData::GHOST_MIRACLE_FAR;
+    case ArenaLeft:
+      return -kArenaSideX;
+    case ArenaRight:
+      return kArenaSideX;
+    case Random:
+      return pomble::Random::Range(-kRandomReach, kRandomReach);
+    default:
+      return 0;
   }
 }
 
@@ -87,18 +108,30 @@ bool SystemGhostAI::CheckCondition(InDataGhost& ghost, const Data_Pattern& node)
   const auto condition = static_cast<AINodeCondition>(node.V1);
   const int number = static_cast<int>(node.F1);
   switch (condition) {
-    case AINodeCondition::MapHasItem: return IngameEnv::instance->HasItem(unit);
-    case AINodeCondition::HasMiracle: return ghost.HasMiracle(number);
-    case AINodeCondition::ReadyMiracle: return ghost.ReadyMiracle(number);
-    case AINodeCondition::HasMiracleType: return ghost.HasMiracle(static_cast<ItemCategory>(number));
-    case AINodeCondition::ReadyMiracleType: return ghost.ReadyMiracle(static_cast<ItemCategory>(number));
-    case AINodeCondition::TimeStop: return TimeScaleManager::isStopGround;
-    case AINodeCondition::MyLikeItem: return TribeOf(unit)->GoodItem == number;
-    case AINodeCondition::MyHateItem: return TribeOf(unit)->BadItem == number;
-    case AINodeCondition::EnemyLikeItem: return unit.targetUnit() && TribeOf(unit.targetUnit())->GoodItem == number;
-    case AINodeCondition::EnemyHateItem: return unit.targetUnit() && TribeOf(unit.targetUnit())->BadItem == number;
-    case AINodeCondition::MyStuckState: return IsStuck(unit);
-    default: return CheckFighterCondition(unit, condition, node.F1);
+    case AINodeCondition::MapHasItem:
+      return IngameEnv::instance->HasItem(unit);
+    case AINodeCondition::HasMiracle:
+      return ghost.HasMiracle(number);
+    case AINodeCondition::ReadyMiracle:
+      return ghost.ReadyMiracle(number);
+    case AINodeCondition::HasMiracleType:
+      return ghost.HasMiracle(static_cast<ItemCategory>(number));
+    case AINodeCondition::ReadyMiracleType:
+      return ghost.ReadyMiracle(static_cast<ItemCategory>(number));
+    case AINodeCondition::TimeStop:
+      return TimeScaleManager::isStopGround;
+    case AINodeCondition::MyLikeItem:
+      return TribeOf(unit)->GoodItem == number;
+    case AINodeCondition::MyHateItem:
+      return TribeOf(unit)->BadItem == number;
+    case AINodeCondition::EnemyLikeItem:
+      return unit.targetUnit() && TribeOf(unit.targetUnit())->GoodItem == number;
+    case AINodeCondition::EnemyHateItem:
+      return unit.targetUnit() && TribeOf(unit.targetUnit())->BadItem == number;
+    case AINodeCondition::MyStuckState:
+      return IsStuck(unit);
+    default:
+      return CheckFighterCondition(unit, condition, node.F1);
   }
 }
 

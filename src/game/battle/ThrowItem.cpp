@@ -2,13 +2,13 @@
 
 #include "game/battle/EffectManager.h"
 #include "game/battle/IngameEnv.h"
+#include "game/battle/IngameTutorial.h"
 #include "game/battle/ResourceIngame.h"
 #include "game/battle/RoleManager.h"
 #include "game/battle/SceneIngame.h"
 #include "game/battle/UnitFighter.h"
 #include "game/battle/UnitItem.h"
 #include "game/core/ResourceCommon.h"
-#include "game/battle/IngameTutorial.h"
 #include "game/core/SoundManager.h"
 #include "game/data/ConfigItem.h"
 
@@ -52,7 +52,8 @@ void ThrowItem::Launch(UnitFighter& fighter, Vec2 targetPos, int dmg, AttackType
   Out(kLifetime);
 }
 
-void ThrowItem::Throw(WeaponType projectile, UnitFighter& fighter, Vec2 targetPos, int dmg, const Shared<Data_Equip>& weapon) {
+void ThrowItem::Throw(WeaponType projectile, UnitFighter& fighter, Vec2 targetPos, int dmg,
+                      const Shared<Data_Equip>& weapon) {
   Launch(fighter, targetPos, dmg, AttackType::Far, ResourceCommon::GetProjectileImage(projectile));
   mWeaponData = weapon;
 }
@@ -93,7 +94,9 @@ void ThrowItem::OnTriggerEnter(const Contact& contact) {
   }
 }
 
-bool ThrowItem::Strike(UnitFighter& target) { return RoleManager::Attack(mFighter, target, mAtkType, mDmg, 0, true, true); }
+bool ThrowItem::Strike(UnitFighter& target) {
+  return RoleManager::Attack(mFighter, target, mAtkType, mDmg, 0, true, true);
+}
 
 void ThrowItem::HitWithBuff(UnitFighter& target) {
   const bool facesShot = (node().position().x < target.position().x) == target.IsLookLeft();

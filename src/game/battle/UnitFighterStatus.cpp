@@ -1,5 +1,4 @@
 #include "game/battle/UnitFighter.h"
-
 #include "game/data/ConfigData.h"
 #include "game/data/Data_Config.h"
 #include "game/data/Data_Item.h"

@@ -1,8 +1,7 @@
-#include "game/battle/UnitFighter.h"
-
 #include "game/battle/ResourceIngame.h"
 #include "game/battle/RoleManager.h"
 #include "game/battle/ThrowItem.h"
+#include "game/battle/UnitFighter.h"
 #include "game/battle/UnitItem.h"
 #include "game/core/ResourceCommon.h"
 #include "game/core/SoundManager.h"
@@ -50,7 +49,9 @@ void UnitFighter::EquipWeapon(UnitWeapon& targetWeapon) {
   held.SetActive(true);
 }
 
-void UnitFighter::EquipStashOrDefault() { EquipWeapon(invenWeapon ? *std::exchange(invenWeapon, nullptr) : *defaultWeapon); }
+void UnitFighter::EquipStashOrDefault() {
+  EquipWeapon(invenWeapon ? *std::exchange(invenWeapon, nullptr) : *defaultWeapon);
+}
 
 void UnitFighter::ChangeWeapon(WeaponType weaponType) {
   if (weaponType == WeaponType::Shield || weaponType == WeaponType::Blow) return EquipSubWeapon(weaponType);

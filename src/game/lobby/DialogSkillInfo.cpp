@@ -1,7 +1,7 @@
 #include "game/lobby/DialogSkillInfo.h"
 
-#include "game/core/ResourceCommon.h"
 #include "game/collection/selection/LobbyLessons.h"
+#include "game/core/ResourceCommon.h"
 #include "game/data/Data_Skill.h"
 #include "game/lobby/PanelStatus.h"
 #include "game/state/UserItemData.h"

@@ -22,7 +22,8 @@ void Glide(NodeArg node, float from, float to, Ease ease) {
 }
 
 void SetMotionBlur(bool isBlur) {
-  SceneLobby::instance->panelBlur->SetBlurPanel(isBlur).SetDefault().SetSizeY(0).SetDuration(kHalfTime).SetColor(kWhite);
+  SceneLobby::instance->panelBlur->SetBlurPanel(isBlur).SetDefault().SetSizeY(0).SetDuration(kHalfTime).SetColor(
+      kWhite);
 }
 
 }  // namespace

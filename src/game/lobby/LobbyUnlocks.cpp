@@ -1,10 +1,10 @@
 #include "game/lobby/LobbyUnlocks.h"
 
+#include "game/collection/selection/Leagues.h"
 #include "game/core/ScenarioManager.h"
 #include "game/state/UserAreaData.h"
 #include "game/ui/DialogCommon.h"
 #include "game/ui/ModuleText.h"
-#include "game/collection/selection/Leagues.h"
 
 namespace pomble {
 namespace {

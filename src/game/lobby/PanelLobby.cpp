@@ -1,6 +1,7 @@
 #include "game/lobby/PanelLobby.h"
 
 #include "game/collection/fighters/ViewDataFighterCollection.h"
+#include "game/collection/selection/Leagues.h"
 #include "game/collection/totems/ViewDataTotemCollection.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefsHelper.h"
@@ -20,8 +21,8 @@
 #include "game/net/DialogAccountLink.h"
 #include "game/net/LoginManager.h"
 #include "game/net/ToggleContentData.h"
-#include "game/quest/LobbyPrayRoom.h"
 #include "game/pvp/LobbyPvP.h"
+#include "game/quest/LobbyPrayRoom.h"
 #include "game/state/ServerClock.h"
 #include "game/state/UserAreaStageData.h"
 #include "game/state/UserInfoData.h"
@@ -30,7 +31,6 @@
 #include "game/totem/shaman/LobbyShaman.h"
 #include "game/totem/smith/LobbySmith.h"
 #include "game/ui/ModuleBlurPanel.h"
-#include "game/collection/selection/Leagues.h"
 
 namespace pomble {
 namespace {

@@ -1,17 +1,17 @@
 // What the lobby sees to once: the request for a review, the notices, and the summary with its mail.
+#include "game/core/PrefsHelper.h"
 #include "game/lobby/PanelLobby.h"
+#include "game/lobby/SceneLobby.h"
 #include "game/net/APIConnecter.h"
+#include "game/services/DialogMail.h"
+#include "game/services/DialogNotice.h"
+#include "game/services/DialogReview.h"
 #include "game/state/UserAreaStageData.h"
+#include "game/state/UserInfoData.h"
 #include "game/state/UserPvPData.h"
 #include "game/ui/DialogCommon.h"
 #include "game/ui/ModuleLoading.h"
 #include "game/ui/ModuleText.h"
-#include "game/core/PrefsHelper.h"
-#include "game/lobby/SceneLobby.h"
-#include "game/services/DialogMail.h"
-#include "game/services/DialogNotice.h"
-#include "game/services/DialogReview.h"
-#include "game/state/UserInfoData.h"
 
 namespace pomble {
 namespace {

@@ -1,6 +1,5 @@
-#include "game/lobby/SceneLobby.h"
-
 #include "game/lobby/PanelStatus.h"
+#include "game/lobby/SceneLobby.h"
 #include "game/services/DialogCredit.h"
 #include "game/services/DialogExit.h"
 #include "game/services/DialogMail.h"

@@ -2,19 +2,19 @@
 
 #include <array>
 
-#include "game/net/NetworkConfig.h"
-#include "game/net/QBP.h"
-#include "model/Numbers.h"
-#include "platform/Handset.h"
 #include "engine/io/Device.h"
 #include "engine/io/Http.h"
 #include "game/core/GameManager.h"
 #include "game/net/APIConnecter.h"
 #include "game/net/LoginManager.h"
+#include "game/net/NetworkConfig.h"
+#include "game/net/QBP.h"
 #include "game/services/ShareManager.h"
 #include "game/ui/ModuleLoading.h"
 #include "game/ui/ModuleText.h"
 #include "game/ui/ModuleToast.h"
+#include "model/Numbers.h"
+#include "platform/Handset.h"
 
 namespace pomble {
 namespace {
@@ -84,7 +84,9 @@ std::string Infra::GetRankID(RankType rankType) {
   return rankType == RankType::GodofGod ? "leaderboard_god_of_god" : "";
 }
 
-bool Infra::IsConnectedPlatfrom() { return Handset::platform != RuntimePlatform::LinuxPlayer && LoginManager::IsLogin(); }
+bool Infra::IsConnectedPlatfrom() {
+  return Handset::platform != RuntimePlatform::LinuxPlayer && LoginManager::IsLogin();
+}
 void Infra::ShowAchieveUI() { QBP::AchievementShow(); }
 void Infra::ShowRankUI() { QBP::LeaderboardShowAll(); }
 
@@ -98,9 +100,9 @@ void Infra::ShareGIF(std::string title) {
 void Infra::SendEmail(const std::string& title, const std::string& desc) {
   if (NetworkConfig::MAIL_TO.empty()) return TellOfUnsetAddress();
   const std::string body =
-      fmt::format("{}\n\n\n________\nDevice Model : {}\nDevice OS : {}\nID : {}\nTitle : {}\nVersion : {}\n________", desc,
-                  Device::deviceModel(), Device::operatingSystem(), APIConnecter::uid, NetworkConfig::kProductName,
-                  NetworkConfig::appVersion());
+      fmt::format("{}\n\n\n________\nDevice Model : {}\nDevice OS : {}\nID : {}\nTitle : {}\nVersion : {}\n________",
+                  desc, Device::deviceModel(), Device::operatingSystem(), APIConnecter::uid,
+                  NetworkConfig::kProductName, NetworkConfig::appVersion());
   OpenPage(fmt::format("mailto:{}?subject={}&body={}", NetworkConfig::MAIL_TO, EscapeURL(title), EscapeURL(body)));
 }
 

@@ -1,5 +1,3 @@
-#include "game/net/Infra.h"
-
 #include <algorithm>
 
 #include "game/core/PrefsHelper.h"
@@ -8,6 +6,7 @@
 #include "game/data/Data_Goods.h"
 #include "game/data/Data_TotemBox.h"
 #include "game/lobby/LobbyUnlocks.h"
+#include "game/net/Infra.h"
 #include "game/state/ServerClock.h"
 #include "game/state/UserInfoData.h"
 #include "game/ui/ModuleText.h"
@@ -32,7 +31,8 @@ int SecondsUntilCoinBoxIsFull(const UserInfoData& me) {
 }
 
 int SecondsUntilTotemsAreMade(const UserInfoData& me) {
-  const auto box = me.TotemBoxMat1 + me.TotemBoxMat2 + me.TotemBoxMat3 != 0 ? Data_TotemBox::GetData(me.TotemBoxID) : nullptr;
+  const auto box =
+      me.TotemBoxMat1 + me.TotemBoxMat2 + me.TotemBoxMat3 != 0 ? Data_TotemBox::GetData(me.TotemBoxID) : nullptr;
   return box ? box->CoolTime * std::max(1, me.TotemBoxCount) - SecondsSince(me.TotemBoxCreateDate) : 0;
 }
 
@@ -48,9 +48,10 @@ struct Reminder {
   int (*secondsAhead)(const UserInfoData& me);
 };
 
-constexpr Reminder kReminders[]{{NotiType::CoinBox, PrefsType::NOTI_COIN, kTextCoinBoxFull, SecondsUntilCoinBoxIsFull},
-                                {NotiType::TotemBox, PrefsType::NOTI_TOTEM, kTextTotemsReady, SecondsUntilTotemsAreMade},
-                                {NotiType::DailyTicket, PrefsType::NOTI_TICKET, kTextTicketReady, SecondsUntilTicket}};
+constexpr Reminder kReminders[]{
+    {NotiType::CoinBox, PrefsType::NOTI_COIN, kTextCoinBoxFull, SecondsUntilCoinBoxIsFull},
+    {NotiType::TotemBox, PrefsType::NOTI_TOTEM, kTextTotemsReady, SecondsUntilTotemsAreMade},
+    {NotiType::DailyTicket, PrefsType::NOTI_TICKET, kTextTicketReady, SecondsUntilTicket}};
 
 PrefsType SettingOf(NotiType type) { return std::ranges::find(kReminders, type, &Reminder::type)->setting; }
 

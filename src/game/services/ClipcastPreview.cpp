@@ -12,7 +12,9 @@ void ClipcastPreview::Play(VideoClip clip) {
   SetPicture(mClip.FrameAt(0));
 }
 
-void ClipcastPreview::StartPreview(const std::string& recordingId) { Play(ClipRecorder::instance()->GetClip(recordingId)); }
+void ClipcastPreview::StartPreview(const std::string& recordingId) {
+  Play(ClipRecorder::instance()->GetClip(recordingId));
+}
 
 void ClipcastPreview::Update() { SetPicture(mClip.FrameAt(Time::unscaledNow() - mStartTime)); }
 

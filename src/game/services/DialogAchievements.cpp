@@ -125,7 +125,8 @@ void DialogAchievements::Open(const std::map<std::string, int>& progress) {
   std::ranges::stable_sort(rows, std::greater{}, &Standing::percent);
 
   DialogAchievements& sheet = Make<DialogAchievements>("Panel/DialogAchievements");
-  sheet.txtCount->SetText(Format("{0} / {1}", std::ranges::count(rows, kUnlockedPercent, &Standing::percent), rows.size()));
+  sheet.txtCount->SetText(
+      Format("{0} / {1}", std::ranges::count(rows, kUnlockedPercent, &Standing::percent), rows.size()));
   sheet.scroll->SetData(std::move(rows));
   sheet.scroll->UpdateAll();
 }

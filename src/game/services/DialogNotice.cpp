@@ -28,9 +28,10 @@ bool IsWebAddress(std::string_view url) { return url.starts_with("http://") || u
 ShortcutType ParseShortcut(const std::string& text) {
   using enum ShortcutType;
   static const std::map<std::string, ShortcutType> kByName{
-      {"Lobby", Lobby}, {"Shaman", Shaman}, {"Totem", Totem}, {"Smith", Smith}, {"PvP", PvP}, {"Store_Gem", Store_Gem},
-      {"Store_Coin", Store_Coin}, {"PresetArea", PresetArea}, {"Area1", Area1}, {"Area2", Area2}, {"Area3", Area3},
-      {"Area4", Area4}, {"Area5", Area5}, {"Pomble", Pomble}};
+      {"Lobby", Lobby}, {"Shaman", Shaman},       {"Totem", Totem},           {"Smith", Smith},
+      {"PvP", PvP},     {"Store_Gem", Store_Gem}, {"Store_Coin", Store_Coin}, {"PresetArea", PresetArea},
+      {"Area1", Area1}, {"Area2", Area2},         {"Area3", Area3},           {"Area4", Area4},
+      {"Area5", Area5}, {"Pomble", Pomble}};
   for (const auto& [name, shortcut] : kByName) {
     if (text == name || ParseNumber<int>(text) == static_cast<int>(shortcut)) return shortcut;
   }

@@ -33,10 +33,11 @@ TEST_F(FighterTest, ABlowMissesWhoeverIsOutOfReach) {
 
 TEST_F(FighterTest, EveryMotionRaisesTheStrikingFramesThatItsUsersWaitFor) {
   using enum UnitMotion;
-  const std::map<UnitMotion, int> expected{
-      {Attack_Stab, 1}, {Attack_Swing, 1}, {Attack_Bow, 1}, {Attack_AirSwing, 1}, {Throw, 1}, {Skill_Blow, 1},
-      {Skill_Smash, 1}, {Skill_Fire, 1}, {Dash, 1}, {Dance1, 1}, {Skill_PowerShot, 2}, {Skill_ShoulderAttack, 2},
-      {Skill_Spin, 2}};
+  const std::map<UnitMotion, int> expected{{Attack_Stab, 1},     {Attack_Swing, 1},    {Attack_Bow, 1},
+                                           {Attack_AirSwing, 1}, {Throw, 1},           {Skill_Blow, 1},
+                                           {Skill_Smash, 1},     {Skill_Fire, 1},      {Dash, 1},
+                                           {Dance1, 1},          {Skill_PowerShot, 2}, {Skill_ShoulderAttack, 2},
+                                           {Skill_Spin, 2}};
   Stage();
   for (int i = 0; i <= static_cast<int>(Skill_ShoulderAttack); ++i) {
     const auto motion = static_cast<UnitMotion>(i);

@@ -32,7 +32,8 @@ class LessonTest : public BattleTest {
 
   /// Waits for a talk and taps through it.
   bool Listen() {
-    const bool isHeard = SimulateUntil([] { return DialogScenario::isShow; }, 60) && TapUntil([] { return !DialogScenario::isShow; });
+    const bool isHeard =
+        SimulateUntil([] { return DialogScenario::isShow; }, 60) && TapUntil([] { return !DialogScenario::isShow; });
     Simulate(1);
     return isHeard;
   }

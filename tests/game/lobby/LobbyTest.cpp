@@ -196,9 +196,9 @@ TEST_F(LobbyTest, ThePileGrowsWithTheShareThatIsFilled) {
     std::string_view pile;
     bool overflows;
   };
-  for (const Case& row : {Case{1, 0.9f, "lobby/coinpile/0", false}, Case{1, 1, "lobby/coinpile/1", true},
-                          Case{10, 0.5f, "lobby/coinpile/3", false}, Case{10, 7, "lobby/coinpile/6", true},
-                          Case{10, 0, "", false}}) {
+  for (const Case& row :
+       {Case{1, 0.9f, "lobby/coinpile/0", false}, Case{1, 1, "lobby/coinpile/1", true},
+        Case{10, 0.5f, "lobby/coinpile/3", false}, Case{10, 7, "lobby/coinpile/6", true}, Case{10, 0, "", false}}) {
     me.CoinBoxLevel = row.level;
     panel().coinBox->SetCoinPile(row.progress);
     const Sprite expected = row.pile.empty() ? Sprite() : Sprite::Get(row.pile);

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/app/Engine.h"
+#include "engine/io/Assets.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Http.h"
 #include "game/core/PrefsHelper.h"
@@ -17,10 +18,9 @@
 #include "game/services/DialogReview.h"
 #include "game/ui/DialogCommon.h"
 #include "game/ui/ResourceGainEffect.h"
+#include "model/Cipher.h"
 #include "platform/Handset.h"
 #include "server/LocalServer.h"
-#include "engine/io/Assets.h"
-#include "model/Cipher.h"
 #include "support/ShellTest.h"
 
 namespace pomble {
@@ -128,8 +128,9 @@ TEST_F(LobbyDialogsTest, ASlowPictureDoesNotLandOnTheNextNotice) {
 }
 
 TEST_F(LobbyDialogsTest, ANoticeOpensOnlyWebPagesAndKnownShortcuts) {
-  const std::vector<std::pair<int, std::string>> actions{{1, "file:///etc/passwd"}, {1, "mailto:a@b.example"},
-      {1, "https://news.example/"}, {2, "Nowhere"}, {2, "99"}, {2, "Store_Gem"}};
+  const std::vector<std::pair<int, std::string>> actions{
+      {1, "file:///etc/passwd"}, {1, "mailto:a@b.example"}, {1, "https://news.example/"}, {2, "Nowhere"}, {2, "99"},
+      {2, "Store_Gem"}};
   std::vector<NoticeData> notices;
   for (const auto& [type, url] : actions) notices.push_back({.NoticeType = 3, .ActionType = type, .ActionURL = url});
   ShowNotices(notices);

@@ -26,7 +26,6 @@ constexpr float kStartGoneY = -200;
 constexpr Vec2 kStartStretched{0.65f, 1.4f};
 constexpr Color kDisableColor = Color::Rgb(0x2E170D);
 
-
 void Wobble(Node& node, Vec2 from) {
   node.SetScale(from);
   Tween::Scale(node, 1, 0.6f).SetEase(Ease::OutElastic);
@@ -103,7 +102,8 @@ Routine ArenaDialogMotion::CoDisappear(Action<> onGone) {
   Drop(*rtBody);
   Drop(*itemPlayerInfo);
   if (hasRival) Drop(*itemGhostInfo);
-  for (const auto& strip : {rtTitle, rtFigterGroup}) Tween::AnchorPosY(strip, kStripGoneY, kDisappearTime).SetEase(curve);
+  for (const auto& strip : {rtTitle, rtFigterGroup})
+    Tween::AnchorPosY(strip, kStripGoneY, kDisappearTime).SetEase(curve);
   Tween::AnchorPosY(rtBtnBack, kBackGone.y, kDisappearTime / 2).SetEase(Ease::OutCubic);
   PlaySound(SFXType::UIMove2);
   co_await Seconds(kDisappearTime / 2);

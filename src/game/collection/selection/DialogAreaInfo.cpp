@@ -31,7 +31,9 @@ void DialogAreaInfo::SetData(int areaID) {
 }
 
 void DialogAreaInfo::UpdateInfo() {
-  SceneLobby::instance->panelBlur->SetBlurPanel(true, {this, &DialogAreaInfo::BackPress}).SetDefault().SetDuration(0.1f);
+  SceneLobby::instance->panelBlur->SetBlurPanel(true, {this, &DialogAreaInfo::BackPress})
+      .SetDefault()
+      .SetDuration(0.1f);
   PopupDialog::UpdateInfo();
 }
 

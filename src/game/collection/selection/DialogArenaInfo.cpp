@@ -7,13 +7,14 @@
 #include "game/collection/selection/LobbyLessons.h"
 #include "game/core/DialogScenario.h"
 #include "game/core/GameManager.h"
+#include "game/core/PlaySound.h"
 #include "game/core/ResourceLobby.h"
 #include "game/core/ScenarioManager.h"
-#include "game/core/PlaySound.h"
 #include "game/data/ConfigData.h"
 #include "game/data/DataManager.h"
 #include "game/data/Data_Ghost.h"
 #include "game/data/Data_League.h"
+#include "game/lobby/LobbyUnlocks.h"
 #include "game/lobby/PanelStatus.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/net/APIConnecter.h"
@@ -33,7 +34,6 @@
 #include "game/ui/ModuleToast.h"
 #include "game/ui/NativeImage.h"
 #include "model/rules/Prices.h"
-#include "game/lobby/LobbyUnlocks.h"
 
 namespace pomble {
 namespace {

@@ -3,9 +3,9 @@
 #include "game/collection/selection/Leagues.h"
 #include "game/core/ScenarioManager.h"
 #include "game/data/Data_League.h"
+#include "game/lobby/LobbyUnlocks.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/state/UserAreaData.h"
-#include "game/lobby/LobbyUnlocks.h"
 
 namespace pomble {
 namespace {
@@ -89,7 +89,9 @@ void LobbyLessons::ResumeTutorial() {
   if (!IsPastTutorial()) PlayCurrentStep();
 }
 
-bool LobbyLessons::OnAreaShown(FieldType field) { return StoryGoesOnAt(field) && SceneLobby::instance->CheckMainScenario(); }
+bool LobbyLessons::OnAreaShown(FieldType field) {
+  return StoryGoesOnAt(field) && SceneLobby::instance->CheckMainScenario();
+}
 
 void LobbyLessons::OnArenaShown() {
   const auto lesson = SubScenarioType::ARENA_RULE;

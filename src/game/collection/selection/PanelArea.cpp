@@ -5,13 +5,14 @@
 #include "game/collection/selection/Leagues.h"
 #include "game/collection/selection/LobbyLessons.h"
 #include "game/core/GameManager.h"
+#include "game/core/PlaySound.h"
 #include "game/core/ResourceCommon.h"
 #include "game/core/ScenarioManager.h"
-#include "game/core/PlaySound.h"
 #include "game/data/ConfigData.h"
 #include "game/data/Data_Area.h"
 #include "game/data/Data_League.h"
 #include "game/lobby/FieldManager.h"
+#include "game/lobby/LobbyUnlocks.h"
 #include "game/lobby/PanelStatus.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/state/UserAreaData.h"
@@ -20,7 +21,6 @@
 #include "game/ui/DialogCommon.h"
 #include "game/ui/ModuleBlurPanel.h"
 #include "game/ui/ModuleText.h"
-#include "game/lobby/LobbyUnlocks.h"
 
 namespace pomble {
 namespace {
@@ -32,7 +32,6 @@ constexpr int kTextUnknownAreaTitle = 180;
 constexpr int kTextUnknownArea = 181;
 constexpr float kFadeTime = 0.1f;
 constexpr float kInfoHeight = 186;
-
 
 void Refuse(std::string title, std::string reason) {
   PlaySound(SFXType::UIBtnDisable2);
@@ -189,7 +188,8 @@ void PanelArea::HideTalkBoxes() {
 }
 
 void PanelArea::OnClickArea(int index) {
-  if (!Data_Area::GetData(index)) return Refuse(ModuleText::Get(kTextUnknownAreaTitle), ModuleText::Get(kTextUnknownArea));
+  if (!Data_Area::GetData(index))
+    return Refuse(ModuleText::Get(kTextUnknownAreaTitle), ModuleText::Get(kTextUnknownArea));
   if (FieldOf(index) == FieldManager::instance->curFieldType()) return PlaySound(SFXType::UIBtnDisable2);
   SceneLobby::instance->ChangeArea(FieldOf(index));
   PlaySound(SFXType::Touch);

@@ -1,9 +1,9 @@
 #include "game/lobby/tutorial/Guide.h"
 
+#include "game/lobby/LobbyHotspot.h"
 #include "game/lobby/PanelCameraHandle.h"
 #include "game/lobby/PanelLobby.h"
 #include "game/lobby/PanelStatus.h"
-#include "game/lobby/LobbyHotspot.h"
 
 namespace pomble::tutorial {
 namespace {
@@ -60,7 +60,9 @@ Wait Hear(int talk, int index) {
 
 Vec2 MiddleOf(const Node& target) { return target.ToWorld(target.rect().center()); }
 
-ScenarioManager& Spotlight(NodeArg target, Vec2 size) { return overlay().SetDimWorld(MiddleOf(*target), size.x, size.y); }
+ScenarioManager& Spotlight(NodeArg target, Vec2 size) {
+  return overlay().SetDimWorld(MiddleOf(*target), size.x, size.y);
+}
 
 ScenarioManager& Spotlight(NodeArg target) { return Spotlight(target, target->rect().size()); }
 
@@ -74,9 +76,9 @@ void RevealBackButton(const Ref<Node>& button, const Curve& curve) {
   button->SetActive(true);
   Tween::KillAll(button);
   button->SetAnchoredPosition(kBackButtonHidden);
-  Tween::AnchorPosY(button, kBackButtonShownY, kRevealTime)
-      .SetEase(curve)
-      .OnComplete({button, [button] { PointAtBackButton(button); }});
+  Tween::AnchorPosY(button, kBackButtonShownY, kRevealTime).SetEase(curve).OnComplete({button, [button] {
+                                                                                         PointAtBackButton(button);
+                                                                                       }});
 }
 
 }  // namespace pomble::tutorial
