@@ -23,8 +23,7 @@ BattleSetup EvenFight(const Data_League& league, int tribeID, int otherTribeID) 
       .fighters = {{.tribeID = tribeID, .fighterID = fighterID}, {.tribeID = otherTribeID, .fighterID = fighterID}}};
 }
 
-int PlayRound(Session& session, const BattleSetup& setup, const std::function<void()>& advance) {
-  setup.Open(session.engine());
+int PlayRound(const std::function<void()>& advance) {
   IngameEnv& env = *IngameEnv::instance;
   env.OnEndBattle = nullptr;
   SceneIngame::instance->StartBattle();

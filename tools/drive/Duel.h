@@ -13,8 +13,9 @@ namespace pomble::drive {
 /// A fight in that league between two fighters of those tribes who are otherwise alike.
 BattleSetup EvenFight(const Data_League& league, int tribeID, int otherTribeID);
 
-/// Plays one round with no result screen, calling `advance` until it ends. Answers the winner's slot, or 0 for a draw.
-int PlayRound(Session& session, const BattleSetup& setup, const std::function<void()>& advance);
+/// Plays the round that has been set up, with no result screen, calling `advance` until it ends. Answers the winner's
+/// slot, or 0 for a draw.
+int PlayRound(const std::function<void()>& advance);
 
 /// The tribes that fight in an area.
 std::vector<int> TribesOfArea(int areaID);

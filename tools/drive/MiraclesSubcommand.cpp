@@ -3,6 +3,7 @@
 #include "engine/layout/Values.h"
 #include "game/data/DataManager.h"
 #include "game/data/Data_Item.h"
+#include "game/state/UserMiracleDeckData.h"
 #include "model/tables/GameTables.h"
 
 namespace pomble::drive {
@@ -27,9 +28,11 @@ struct Trial {
       const int tribeID = Pick(random, tribes);
       BattleSetup setup = EvenFight(league, tribeID, Pick(random, tribes));
       setup.miracles = deck;
-      setup.miracleLevel = std::max(1, BestLevel(deck.front(), playerLevel()));
-      for (const int itemID : deck) setup.miracleLevel = std::min(setup.miracleLevel, BestLevel(itemID, playerLevel()));
-      score.Add(PlayRound(session, setup, [&] { backer.Act(); }) == 1);
+      setup.Open(session.engine());
+      for (const auto& item : UserMiracleDeckData::GetData(DeckType::Me)->itemDataList) {
+        if (item->ItemID != 0) item->Level = BestLevel(item->ItemID, playerLevel());
+      }
+      score.Add(PlayRound([&] { backer.Act(); }) == 1);
     }
     return score.percent();
   }

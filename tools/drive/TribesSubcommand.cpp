@@ -56,7 +56,8 @@ class Tournament {
     const auto league = Pick(mRandom, leagues);
 
     int frames = 0;
-    const int winner = PlayRound(mSession, EvenFight(*league, pair[0], pair[1]), [&] {
+    EvenFight(*league, pair[0], pair[1]).Open(mSession.engine());
+    const int winner = PlayRound([&] {
       mSession.Frame();
       ++frames;
       Watch();
