@@ -49,15 +49,16 @@ TEST_F(ModuleTextTest, Names) {
 }
 
 TEST_F(ModuleTextTest, RowsNameThemselves) {
-  DataManager::ReadCsv(TableType::Text, "Key,US\n7,Jade {0}\n8,Otter\n12,Silver\n1202,Brave\n");
+  DataManager::ReadCsv(TableType::Text, "Key,US\n7,Jade {0}\n8,Otter\n12,Silver\n1202,Brave\n1204,Hero\n");
   DataManager::ReadCsv(TableType::League, "LeagueID,Grade,Level\n1,2,3\n");
   DataManager::ReadCsv(TableType::PvPTier, "TierID,Name,Level\n1,7,2\n");
   DataManager::ReadCsv(TableType::Tribe, "TribeID,Name\n1,8\n");
   DataManager::ReadCsv(TableType::Fighter, "FighterID,Grade\n1,2\n");
   EXPECT_EQ(Data_League::GetData(1)->GetLeagueName(), "Silver 1");
   EXPECT_EQ(Data_PvPTier::GetData(1)->TierName(), "Jade 4");
-  // The row's grade names the fighter, whatever its own.
-  EXPECT_EQ((UserFighterData{.FighterID = 1, .TribeID = 1, .Grade = 4}.name()), "Otter Brave");
+  EXPECT_EQ((UserFighterData{.FighterID = 1, .TribeID = 1}.name()), "Otter Brave");
+  // PvP fighters all share one row, so each goes by its own grade.
+  EXPECT_EQ((UserFighterData{.FighterID = 1, .TribeID = 1, .Grade = 4}.name()), "Otter Hero");
 }
 
 TEST_F(ModuleTextTest, ASkillsIdSaysWhichValuesArePercentages) {
