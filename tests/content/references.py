@@ -221,15 +221,18 @@ def check_mentions(content):
         (effect_names, r'\{\w+, "(\w+)"\}', effects, "effect"),
         (markup, r'name="PlaySound" arg="(\w+)"', content.sounds, "sound"),
         (code, r"\bint kText\w+ = (\d+);", texts, "text"),
+        (code, r"\bstd::array k\w*(?:Keys|Texts\w*)\{([\d,\s]+)\}", texts, "text"),
         (code, r"\bint kLocal\w+ = (\d+);", local_texts, "local text"),
     )
     for paths, pattern, known, kind in mentions:
         for path in paths:
             source = path.read_text("utf-8")
             for match in re.finditer(pattern, source):
-                if match[1] not in known:
-                    line = source.count("\n", 0, match.start()) + 1
-                    content.require(False, f"{relative(path)}:{line}", f"there is no {kind} {match[1]}")
+                # A list of keys names each of them.
+                for name in (name.strip() for name in match[1].split(",")):
+                    if name not in known:
+                        line = source.count("\n", 0, match.start()) + 1
+                        content.require(False, f"{relative(path)}:{line}", f"there is no {kind} {name}")
 
 
 CHECKS = (check_keys, check_columns, check_rewards, check_item_levels, check_pictures, check_numbered_pictures,

@@ -1,6 +1,8 @@
 """What the game takes for granted about its tables: fixed ids, orders, and a new account's budget."""
 
-from enums import Buff, Grade, ItemCategory, Part, Reward, Weapon
+from collections import Counter
+
+from enums import Buff, CrowdType, Grade, ItemCategory, Part, Reward, Weapon
 
 TABLE_COUNT = 36  # The text table, the 37th, is merged from tables/text.
 COUNTED_TABLES = {
@@ -12,9 +14,20 @@ COUNTED_TABLES = {
 
 STONE, APPLE = 1, 7
 SPELLS = {19, 20, 21, 22, 24, 25, 26, 27, 28, 29}
+SPELL_ITEM_TYPE = 11
 BANANA_PEEL, CALLED_LIGHTNING = 2002, 2003
+GOOD_ITEMS = {*range(1, 13), 15, 16, 18, 2001, *range(3001, 3008), *range(3010, 3020)}
+UPRIGHT_FOOD = {10, 14, BANANA_PEEL, CALLED_LIGHTNING}
 PVP_FIGHTER = 10001
+MAX_TRIBE_ID = 29
+STAGE_PLACES = 4
+MASTER_GRADE = 4
+MAX_SLOTS = 5
+TOTEM_FLOORS = 5
+AREA_NAMES = 5000
 TICKET, TUTORIAL_TICKET, DAILY_MATERIALS = 2, 4, 22
+FREE_AFTER_AN_AD = 0
+PACKAGE_TOTEM_SET = 3
 PRODUCTS = {f"com.quorbit.pomble.{kind}_{number}" for kind, numbers in
             (("gem", range(7)), ("pack", range(5)), ("totem", range(1, 4))) for number in numbers}
 
@@ -49,13 +62,16 @@ def check_sizes(content):
 
 
 def check_items(content):
-    content.covers("item", "ItemID", {STONE, APPLE, BANANA_PEEL, CALLED_LIGHTNING, *SPELLS})
-    content.covers("itemlevel", "ItemID", {CALLED_LIGHTNING})
+    content.covers("item", "ItemID", {STONE, APPLE, *GOOD_ITEMS, *UPRIGHT_FOOD, *SPELLS})
+    content.covers("itemlevel", "ItemID", {BANANA_PEEL, CALLED_LIGHTNING})
     levels = content.grouped("itemlevel", "ItemID")
     armed = {row["ItemID"] for row in content.tables["equip"] if row["Level"] == 1}
     for row in content.tables["item"]:
         item, kind = row["ItemID"], row["SetType"]
         content.cell((kind == ItemCategory.SPELL) == (item in SPELLS), row, "SetType", "does not match the spells' ids")
+        content.cell((row["Category"] == SPELL_ITEM_TYPE) == (item in SPELLS), row, "Category",
+                     "does not match the spells' ids")
+        content.cell(item not in UPRIGHT_FOOD or kind == ItemCategory.FOOD, row, "SetType", "should be food")
         content.cell(kind != ItemCategory.WEAPON or item in armed, row, "ItemID", "has no level 1 weapon row")
         content.cell(row["ShopHide"] or len(levels[item]) >= 2, row, "ItemID", "needs two levels to be sold")
         content.counts(levels[item], "Level")
@@ -88,13 +104,18 @@ def check_fighters(content):
     for row in fighters:
         content.cell(1 <= row["PatternGrade"] <= 5, row, "PatternGrade", "is not 1 to 5")
         content.cell((row["Grade"] > 1) <= row["SkillCount"] <= 3, row, "SkillCount", "does not suit the grade")
-    stages = {(row["AreaID"], row["Grade"], row["Level"]) for row in fighters}
+    stages = Counter((row["AreaID"], row["Grade"], row["Level"]) for row in fighters)
+    for row in fighters:
+        stage = (row["AreaID"], row["Grade"], row["Level"])
+        content.cell(stages[stage] <= STAGE_PLACES, row, "FighterID", f"is one of {stages[stage]} fighters of a stage")
     for row in content.tables["league"]:
         content.cell((row["AreaID"], row["Grade"], row["Level"]) in stages, row, "LeagueID", "has no fighters")
     carried = {row[column] for row in content.tables["tribe"] for column in row.matching(r"SkillID\d")}
     for row in content.tables["skill"]:
         content.cell(row["SkillID"] in carried, row, "SkillID", "belongs to no tribe")
     content.covers("tribe", "Area", content.by("area", "AreaID"))
+    for row in content.tables["tribe"]:
+        content.cell(row["TribeID"] <= MAX_TRIBE_ID, row, "TribeID", f"is above {MAX_TRIBE_ID}")
 
 
 def check_leagues(content):
@@ -110,7 +131,17 @@ def check_leagues(content):
         content.cell(row["GhostID"] == row["LeagueID"], row, "GhostID", "must equal LeagueID")
     for row in content.tables["area"]:
         content.cell(0 < row["MinAppearTime"] <= row["MaxAppearTime"], row, "MinAppearTime", "is no interval")
+        content.cell(row["Name"] == AREA_NAMES + row["AreaID"], row, "Name", f"should be {AREA_NAMES + row['AreaID']}")
+    leagues = content.by("league", "LeagueID")
+    for row in content.tables["crowd"]:
+        league = leagues.get(row["LeagueID"], {})
+        content.cell(league.get("Grade", MASTER_GRADE) < MASTER_GRADE, row, "LeagueID",
+                     "is a master stage, whose crowd never meddles")
+        content.cell(row["CrowdType"] in set(CrowdType), row, "CrowdType", "is no kind of crowd")
     content.sums(content.tables["userlevel"], "NeedFollower", "TotalFollower")
+    for row in content.tables["userlevel"]:
+        for column, high in (("SlotCount", MAX_SLOTS), ("TotemStep", TOTEM_FLOORS)):
+            content.cell(1 <= row[column] <= high, row, column, f"is not 1 to {high}")
     content.covers("userlevel", "TotemStep", range(1, 6))
     content.covers("userlevel", "SlotCount", {5})
 
@@ -119,6 +150,17 @@ def check_totems(content):
     totems = content.by("totem", "TotemID")
     kinds = {(row["Category"], row["Grade"], row["TotemType"]): row["TotemID"] for row in totems.values()}
     content.covers("totemset", "SetEffect", WORKING_SET_EFFECTS)
+    for set_kinds in content.grouped("totem", "Category").values():
+        for grade in Grade:
+            parts = {row["TotemType"]: row for row in set_kinds if row["Grade"] == grade}
+            if len(parts) != len(Part):
+                continue
+            body, mask, wing = (parts[part] for part in Part)
+            content.cell(body["TotemID"] > mask["TotemID"] > wing["TotemID"], body, "TotemID",
+                         "must be above its mask's, and that above its wing's, as rivals sort them")
+            content.cell(body["Hp"] > 0 and body["AtkPower"] == 0, body, "Hp", "should give health alone")
+            for row in (mask, wing):
+                content.cell(row["AtkPower"] > 0 and row["Hp"] == 0, row, "AtkPower", "should give attack alone")
     for row in content.tables["totemset"]:
         content.cell(row["SetEffect"] in WORKING_SET_EFFECTS, row, "SetEffect", "does nothing in battle")
         content.cell(all((row["Category"], row["Grade"], part) in kinds for part in Part), row, "Category",
@@ -128,6 +170,13 @@ def check_totems(content):
             ids = sorted((row["TotemID"] for row in rows if row["Floor"] == floor), reverse=True)
             parts = [totems[totem]["TotemType"] for totem in ids if totem in totems]
             content.cell(parts == list(Part), rows[0], "TotemDeckID", f"floor {floor} is not body, mask, wing")
+        for row in rows:
+            for column in row.matching(r"AbilityValue\d"):
+                content.cell(0 <= row[column] <= 1, row, column, "is no roll from 0 to 1")
+    for brackets in content.grouped("totemlevel", "LevelID").values():
+        for before, row in zip([{"MaxLevel": 1}, *brackets], brackets):
+            content.cell(row["MinLevel"] == before["MaxLevel"] < row["MaxLevel"], row, "MinLevel",
+                         "should be where the bracket before ends, and below MaxLevel")
     content.covers("totemlevel", "LevelID", (3 * grade - 2 for grade in Grade))
     content.covers("totemprice", "Level", {config(content)["TOTEM_MAX_LEVEL_LEGEND"]})
 
@@ -138,6 +187,7 @@ def check_smith(content):
     for before, row in zip(boxes, boxes[1:]):
         content.cell(row["MinMat"] == before["MaxMat"] + 1, row, "MinMat", "does not adjoin the row before")
     for row in boxes:
+        content.cell(row["MinMat"] <= row["MaxMat"], row, "MaxMat", "is below MinMat")
         chances = sum(row[f"{grade.name}Value"] for grade in Grade)
         content.cell(abs(chances - 1) < 1e-6, row, "CommonValue", "and the other chances do not add up to 1")
     size = config(content)["START_INVEN"]
@@ -149,12 +199,18 @@ def check_smith(content):
 def check_store(content):
     content.covers("goods", "GoodsID", {TICKET, TUTORIAL_TICKET, DAILY_MATERIALS})
     content.covers("goods", "ProductID", PRODUCTS)
+    daily = content.by("goods", "GoodsID")[DAILY_MATERIALS]
+    content.cell(daily["BuyType"] == FREE_AFTER_AN_AD, daily, "BuyType", "should be free after an ad")
+    contents = content.grouped("goodsreward", "GoodsID")
     for row in content.tables["goods"]:
         content.cell((row["BuyType"] == Reward.CASH) == (row["ProductID"] in PRODUCTS), row, "ProductID",
                      "does not suit BuyType")
         content.cell(1 <= row["ConditionType"] <= 3 and row["OpenValue"] < row["CloseValue"], row, "ConditionType",
                      "never opens")
         content.cell(not row["Group"] or row["BuyLimit"] or row["Repeat"], row, "BuyLimit", "closes the offer for good")
+        if row["PanelType"] == PACKAGE_TOTEM_SET and contents[row["GoodsID"]]:
+            first = contents[row["GoodsID"]][0]
+            content.cell(first["RewardType"] == Reward.TOTEM, first, "RewardType", "should be the totem of the set")
 
 
 def check_goals(content):
@@ -163,9 +219,15 @@ def check_goals(content):
         content.counts(chain, "Level")
         content.rises(chain, "CompleteCount")
     content.covers("faith", "GroupID", range(1, 6))
+    effects = Counter()
     for parts in content.grouped("faith", "GroupID").values():
         content.counts(parts, "Parts", first=0)
         content.cell(len(parts) == 6, parts[0], "GroupID", "needs six parts")
+        for row in parts:
+            content.cell(row["EffectType"] == parts[0]["EffectType"], row, "EffectType", "differs from its head's")
+        effects[parts[0]["EffectType"]] += 1
+    for row in content.tables["faith"]:
+        content.cell(effects[row["EffectType"]] == 1, row, "EffectType", "is given by another statue too")
     content.covers("quest", "RewardID_1", {Reward.FAITH_TOKEN})
 
 
@@ -177,7 +239,7 @@ def check_pvp(content):
     content.counts(content.tables["pvptier"], "IconID", first=0)
     content.rises(content.tables["pvpghost"], "Trophy")
     for row in content.tables["pvpghost"]:
-        content.cell(row["GhostID"] < 1000, row, "GhostID", "could be a player's id")
+        content.cell(0 < row["GhostID"] < 1000, row, "GhostID", "could be a player's id")
         content.cell(1 <= row["SelectTribeGrade"] <= 4, row, "SelectTribeGrade", "is not 1 to 4")
 
 

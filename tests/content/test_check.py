@@ -27,6 +27,11 @@ class ContentCheck(unittest.TestCase):
             ("userlevel", "TotalFollower", 1),
             ("league", "WinReward", 50),
             ("totemset", "SetEffect", 33),
+            ("crowd", "LeagueID", 10),
+            ("area", "Name", 5003),
+            ("ghosttotem", "AbilityValue1", 1.5),
+            ("totemlevel", "MinLevel", 2),
+            ("totembox", "MaxMat", 1),
         ):
             with self.subTest(table=table, column=column):
                 faults = new_faults(lambda content: content.tables[table][0].update({column: value}))
@@ -54,7 +59,8 @@ class ContentCheck(unittest.TestCase):
             self.assertTrue(name in faults or f"= {number} is not in {sheet}" in faults, name)
 
     def test_notices_bad_texts(self):
-        for text, complaint in (("", "is empty"), ("{3}", "other placeholders"), ("TODO", "unfinished")):
+        for text, complaint in (("", "is empty"), ("{3}", "other placeholders"), ("TODO", "unfinished"),
+                                 ("The Item 12 of it", "unfinished")):
             with self.subTest(text=text):
                 self.assertIn(complaint, new_faults(lambda content: content.local_texts[0].update(JP=text)))
 

@@ -6,7 +6,7 @@ import re
 from files import LANGUAGES
 
 PLACEHOLDER = re.compile(r"\{(\d+)[^}]*\}")
-UNFINISHED = re.compile(r"\b(TODO|TBD|FIXME|[Ll]orem)\b|^(Item|Skill|Text|Totem|Tribe|Quest) \d+$")
+UNFINISHED = re.compile(r"\b(TODO|TBD|FIXME|[Ll]orem|(Item|Skill|Text|Totem|Tribe|Quest) \d+)\b")
 # Short files may well read alike in two languages that share their characters.
 ROWS_TO_TELL_A_COPY = 10
 COPY_SHARE = 0.9
