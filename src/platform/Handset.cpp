@@ -32,6 +32,7 @@ RuntimePlatform ConfiguredPlatform() {
 /// Starts a program with no shell in between, and does not wait for it.
 void Launch(std::vector<std::string> command) {
   std::vector<char*> arguments;
+  arguments.reserve(command.size() + 1);
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
   pid_t child = 0;

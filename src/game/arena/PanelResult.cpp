@@ -101,7 +101,7 @@ Routine PanelResult::CoShowResult(int winnerSlot, LeagueStatus status) {
   co_await CoBanner(0.8f);
   SceneIngame::instance->panelStageInterface->ShowTitle(false);
   if (isTierUp) {
-    co_await goTierUpResult->Open(*league, isWinResult);
+    co_await goTierUpResult->Open(league, isWinResult);
     co_await WaitForTap();
     co_await goTierUpResult->Close();
   }

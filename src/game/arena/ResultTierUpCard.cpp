@@ -37,11 +37,11 @@ void ResultTierUpCard::Bind(Binder& bind) {
   BIND(imgTierUpIcon_Before, imgTierUpIcon_After, imgTierUpFailIcon);
 }
 
-Routine ResultTierUpCard::Open(const Data_League& league, bool isWin) {
+Routine ResultTierUpCard::Open(Shared<Data_League> league, bool isWin) {
   co_await Seconds(0.15f);
   const auto ghost = IngameEnv::instance->ghostData;
   const std::string rival = Format("<color=#961E15>{0}</color>", ghost ? ghost->name : "");
-  isWin ? FillWin(league, rival) : FillLoss(league, rival);
+  isWin ? FillWin(*league, rival) : FillLoss(*league, rival);
   goTierUpWin->SetActive(isWin);
   goTierUpLose->SetActive(!isWin);
   SetActive(true);

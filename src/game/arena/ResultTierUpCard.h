@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Prelude.h"
+#include "model/Shared.h"
 
 namespace pomble {
 
@@ -9,7 +10,7 @@ struct Data_League;
 /// Tells how a promotion match against the rival went.
 class ResultTierUpCard : public Component {
  public:
-  Routine Open(const Data_League& league, bool isWin);
+  Routine Open(Shared<Data_League> league, bool isWin);
   Routine Close();
 
  private:

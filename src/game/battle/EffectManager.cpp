@@ -99,7 +99,7 @@ void EffectManager::ReturnItem(EffectItem& item) {
 Ref<EffectItem> EffectManager::Take(EffectType type) { return instance->mPoolDic[type].Request(); }
 
 Ref<EffectItem> EffectManager::ShowEffect(EffectType type, Vec2 pos, Vec2 scale, float rot) {
-  const auto effect = Take(type);
+  auto effect = Take(type);
   if (!effect) return nullptr;
   effect->node().SetPosition(pos, 0);
   effect->node().SetLocalRotation(rot);
