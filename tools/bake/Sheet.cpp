@@ -39,6 +39,17 @@ void CheckAttributes(const SheetSource::File& file, pugi::xml_node node) {
   for (const pugi::xml_node child : node.children()) CheckAttributes(file, child);
 }
 
+/// A reference to an id that two elements share reaches only one of them, and a sprite may then be drawn blank.
+void CheckIds(const SheetSource::File& file, pugi::xml_node node, std::set<std::string>& ids) {
+  for (const pugi::xml_node child : node.children()) {
+    const pugi::xml_attribute id = child.attribute("id");
+    if (id && !ids.insert(id.value()).second) {
+      Fail(file, child.offset_debug(), fmt::format("the id \"{}\" is given twice", id.value()));
+    }
+    CheckIds(file, child, ids);
+  }
+}
+
 pugi::xml_document Parse(const SheetSource::File& file) {
   pugi::xml_document document;
   const pugi::xml_parse_result result = document.load_buffer(file.text.data(), file.text.size());
@@ -134,17 +145,20 @@ Sheet::Sheet(const SheetSource& source) : mPath(source.files.front().path) {
   root.append_attribute("xmlns:xlink") = "http://www.w3.org/1999/xlink";
   root.append_child("style").text() = source.palette.c_str();
   pugi::xml_node definitions = root.append_child("defs");
+  std::set<std::string> ids;
   for (const SheetSource::File& file : source.files) {
     const pugi::xml_document document = Parse(file);
     for (const pugi::xml_node child : document.child("svg").children()) definitions.append_copy(child);
-    if (&file != &source.files.front()) continue;
-    for (const pugi::xml_node node : document.child("svg").children("symbol")) {
-      Symbol symbol = ReadSymbol(source, node);
-      if (std::ranges::count(mSymbols, symbol.id, &Symbol::id) > 0) {
-        Fail(file, node.offset_debug(), fmt::format("there is already a symbol \"{}\"", symbol.id));
+    if (&file == &source.files.front()) {
+      for (const pugi::xml_node node : document.child("svg").children("symbol")) {
+        Symbol symbol = ReadSymbol(source, node);
+        if (std::ranges::count(mSymbols, symbol.id, &Symbol::id) > 0) {
+          Fail(file, node.offset_debug(), fmt::format("there is already a symbol \"{}\"", symbol.id));
+        }
+        mSymbols.push_back(std::move(symbol));
       }
-      mSymbols.push_back(std::move(symbol));
     }
+    CheckIds(file, document.child("svg"), ids);
   }
   for (size_t i = 0; i < mSymbols.size(); ++i) {
     const Symbol& symbol = mSymbols[i];

@@ -41,7 +41,8 @@ TEST(BakeTest, AMalformedSheetIsNamedWithItsLine) {
   for (const char* bad :
        {"<symbol id='a' viewBox='0 0 8 8'><g></symbol>", "<symbol id='a' viewBox='0 0 8'/>",
         "<symbol id='a' viewBox='0 0 0 8'/>", "<symbol viewBox='0 0 8 8'/>", "<symbol id='good' viewBox='0 0 8 8'/>",
-        "<path fill='red' fill='blue'/>", "<symbol id='a' viewBox='0 0 8 8' data-border='5 0 5 0'/>"}) {
+        "<path fill='red' fill='blue'/>", "<symbol id='a' viewBox='0 0 8 8' data-border='5 0 5 0'/>",
+        "<defs><linearGradient id='good'/></defs>"}) {
     const ArtFolder art;
     art.WriteSheet("sheet.svg", good + bad + "\n");
     EXPECT_THAT(art.Bake(), testing::HasSubstr("sheet.svg:3: ")) << bad;
