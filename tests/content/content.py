@@ -13,6 +13,9 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "content"
 from files import ASSETS, LANGUAGES, ROOT, parse_cell, table_path
 
 SVG_SYMBOL = "{http://www.w3.org/2000/svg}symbol"
+SVG_TITLE = "{http://www.w3.org/2000/svg}title"
+# What only colours a shape, and so does not tell two shapes apart.
+COLOURING = {"id", "class", "color", "fill", "stroke", "style", "opacity", "fill-opacity", "stop-color"}
 
 
 class Row(dict):
@@ -30,6 +33,13 @@ def relative(path):
     return str(path.relative_to(ROOT))
 
 
+def shape_of(symbol):
+    """A symbol's markup without its colours and words."""
+    return tuple((element.tag, tuple(sorted((key, value) for key, value in element.attrib.items()
+                                            if key not in COLOURING)))
+                 for element in symbol.iter() if element.tag != SVG_TITLE)
+
+
 class Content:
     def __init__(self):
         self.faults = []
@@ -37,11 +47,15 @@ class Content:
         self.text_files = [self._read(path) for path in sorted(ASSETS.glob("tables/text/*.csv"))]
         self.local_texts = self._read(ASSETS / "LocalText.csv")
         self.graphs = {path.stem: json.loads(path.read_text("utf-8")) for path in ASSETS.glob("Pattern/*.json")}
-        self.sprites = {
-            f"{path.relative_to(ASSETS / 'art').with_suffix('')}/{symbol.get('id')}"
+        self.shapes = {
+            f"{path.relative_to(ASSETS / 'art').with_suffix('')}/{symbol.get('id')}": shape_of(symbol)
             for path in ASSETS.glob("art/**/*.svg")
             for symbol in ElementTree.parse(path).getroot().findall(SVG_SYMBOL)
         }
+        self.sprites = set(self.shapes)
+        self.clips = set(re.findall(r'<clip name="(\w+)"', (ASSETS / "animations/Fighter.xml").read_text("utf-8")))
+        self.effect_layouts = dict(re.findall(r'\{(\w+), "(\w+)"\}',
+                                              (ROOT / "src/game/battle/EffectManager.cpp").read_text("utf-8")))
         self.layouts = {str(path.relative_to(ASSETS / "layouts").with_suffix("")) for path in
                         ASSETS.glob("layouts/**/*.xml")}
         self.sounds = {name for path in ASSETS.glob("audio/effects/*.sfx")

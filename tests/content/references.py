@@ -105,6 +105,10 @@ NUMBERED_PICTURES = {
 }
 
 
+# The families in which every picture must be a shape of its own; the interface kit is recoloured on purpose.
+OWN_SHAPES = ("arena/", "crowd/", "effect/", "fighter/", "icons/", "lobby/", "statue/", "story/", "totem/")
+
+
 def known_values(content, target):
     if target == "text":
         return {row["Key"] for row in content.texts}
@@ -192,6 +196,34 @@ def check_numbered_pictures(content):
             content.require(name in content.sprites, f"assets/art/{name.rpartition('/')[0]}.svg", f"needs {name}")
 
 
+def check_own_shapes(content):
+    first = {}
+    for sprite in sorted(content.shapes):
+        if not sprite.startswith(OWN_SHAPES):
+            continue
+        sheet, _, name = sprite.rpartition("/")
+        original = first.setdefault((sheet, content.shapes[sprite]), sprite)
+        content.require(original == sprite, f"assets/art/{sheet}.svg", f"{name} is {original} in other colours")
+
+
+def enum_members(header, enum):
+    return re.findall(r"\w+", re.search(rf"enum class {enum} {{(.*?)}}", header, re.DOTALL)[1])
+
+
+def check_motions_and_effects(content):
+    """Each motion of the fighter has its clip, and each battle effect a layout of its own."""
+    enums = (ROOT / "src/model/Enums.h").read_text("utf-8")
+    for motion in enum_members(enums, "UnitMotion"):
+        content.require(f"Fighter_{motion}" in content.clips, "assets/animations/Fighter.xml",
+                        f"UnitMotion {motion} has no clip")
+    layouts = list(content.effect_layouts.values())
+    # Damage numbers and weapon shards have pools of their own.
+    for effect in set(enum_members(enums, "EffectType")) - {"None", "BrokenWeapon", "Damage"}:
+        name = content.effect_layouts.get(effect)
+        content.require(name is not None and layouts.count(name) == 1, "src/game/battle/EffectManager.cpp",
+                        f"EffectType {effect} has no layout of its own")
+
+
 def check_sounds(content):
     header = ROOT / "src/game/core/SoundTypes.h"
     for enum, known in (("SFXType", content.sounds), ("BGMType", content.tracks)):
@@ -236,4 +268,4 @@ def check_mentions(content):
 
 
 CHECKS = (check_keys, check_columns, check_rewards, check_item_levels, check_pictures, check_numbered_pictures,
-          check_sounds, check_mentions)
+          check_own_shapes, check_motions_and_effects, check_sounds, check_mentions)

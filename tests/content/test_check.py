@@ -49,14 +49,31 @@ class ContentCheck(unittest.TestCase):
 
         def remove(content):
             content.layouts.remove("Prefabs/Effect/Effect_WebBody")
+            content.clips.remove("Fighter_Skill_Spin")
+            del content.effect_layouts["Revive"]
             for family, names in missing.items():
                 getattr(content, family).difference_update(names)
 
         faults = new_faults(remove)
         self.assertIn("there is no effect WebBody", faults)
+        self.assertIn("UnitMotion Skill_Spin has no clip", faults)
+        self.assertIn("EffectType Revive has no layout of its own", faults)
         for name in (name for names in missing.values() for name in names):
             sheet, _, number = name.rpartition("/")
             self.assertTrue(name in faults or f"= {number} is not in {sheet}" in faults, name)
+
+    def test_notices_a_picture_that_is_another_in_other_colours(self):
+        def recolour(content):
+            for copy, original in (("icons/skill/2", "icons/skill/1"), ("totem/3/mask_2", "totem/3/mask_1"),
+                                   ("ui/kit/button_red", "ui/kit/button_green")):
+                content.shapes[copy] = content.shapes[original]
+            content.effect_layouts["Heal"] = content.effect_layouts["Defend"]
+
+        faults = new_faults(recolour)
+        self.assertIn("icons/skill.svg: 2 is icons/skill/1 in other colours", faults)
+        self.assertIn("totem/3.svg: mask_2 is totem/3/mask_1 in other colours", faults)
+        self.assertNotIn("button_red", faults)
+        self.assertIn("EffectType Heal has no layout of its own", faults)
 
     def test_notices_bad_texts(self):
         for text, complaint in (("", "is empty"), ("{3}", "other placeholders"), ("TODO", "unfinished"),
