@@ -3,11 +3,18 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <unistd.h>
 
+#include <ctime>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "engine/app/WindowEvents.h"
 #include "engine/input/Input.h"
+#include "engine/io/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/widget/InputField.h"
@@ -17,6 +24,23 @@ namespace {
 
 constexpr int kMinWidth = 480;
 constexpr int kMinHeight = 270;
+
+/// How long ago the process started, from the kernel's record of it, in milliseconds; to the kernel's tick.
+double MillisecondsSinceLaunch() {
+  std::ifstream stat("/proc/self/stat");
+  std::string line;
+  std::getline(stat, line);
+  // The start time is the 22nd field, and the command's name (the 2nd) ends at the last parenthesis.
+  std::istringstream fields(line.substr(line.rfind(')') + 2));
+  std::string field;
+  for (int index = 3; index < 22 && fields >> field; ++index) {
+  }
+  unsigned long long startTicks = 0;
+  fields >> startTicks;
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return (now.tv_sec + now.tv_nsec / 1e9 - static_cast<double>(startTicks) / sysconf(_SC_CLK_TCK)) * 1e3;
+}
 
 [[noreturn]] void Fail(std::string_view what) {
   throw std::runtime_error(fmt::format("{} ({}).", what, SDL_GetError()));
@@ -123,6 +147,7 @@ struct Window::State {
   }
 
   bool isOffscreen;
+  bool hasShown = false;
   Video video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
@@ -163,6 +188,9 @@ void Window::Draw() {
   if (mState->events.isMinimized()) return;
   mState->renderer.DrawToWindow(width, height);
   SDL_GL_SwapWindow(mState->window.get());
+  if (!std::exchange(mState->hasShown, true)) {
+    Log::Info("Showed the first picture {:.0f} ms after the launch.", MillisecondsSinceLaunch());
+  }
 }
 
 int Window::lastDrawCalls() const { return mState->renderer.lastDrawCalls(); }
