@@ -31,7 +31,6 @@ std::optional<T> ParseNumber(std::string_view text) {
 
   T value{};
   const char* end = text.data() + text.size();
-  // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): from_chars reads a range
   const auto result = std::from_chars(text.data(), end, value);
   if (result.ec != std::errc{} || result.ptr != end) return std::nullopt;
   if constexpr (std::is_floating_point_v<T>) {

@@ -44,7 +44,7 @@ std::string ShortPath(const Node& node) {
   constexpr size_t kSteps = 4;
   const std::string path = node.path();
   const auto steps = SplitWords(path, '/');
-  return steps.size() <= kSteps ? path : std::string(steps[steps.size() - kSteps].data());
+  return steps.size() <= kSteps ? path : path.substr(steps[steps.size() - kSteps].data() - path.data());
 }
 
 }  // namespace

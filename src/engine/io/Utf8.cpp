@@ -10,8 +10,6 @@ std::u32string CodePoints(std::string_view text) {
   constexpr char32_t kReplacement = 0xFFFD;
   std::u32string decoded;
   while (!text.empty()) {
-    // The length goes with the pointer, so the view need not end in a null.
-    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage)
     const gunichar point = text[0] == '\0' ? 0 : g_utf8_get_char_validated(text.data(), std::ssize(text));
     const bool isValid = g_unichar_validate(point);
     decoded += isValid ? point : kReplacement;

@@ -88,6 +88,7 @@ void ItemFighterHP::KeepNamesApart(std::vector<Ref<ItemFighterHP>> bars) {
                            [](const auto& bar) { return Lerp(bar->node().position().x, bar->mPlateX, kPlateInertia); });
 
   std::vector<Nameplate> plates;
+  plates.reserve(bars.size());
   for (const auto& bar : bars) plates.push_back({bar->node().position().x, bar->plateWidth()});
   SpreadNameplates(plates, Camera::main().viewWidth / 2);
 

@@ -49,7 +49,7 @@ std::string Data_Tribe::GetBonusStatusToString(UnitStatus status) const {
   if (!isPercent && status != Stamina) return "";
 
   const float bonus = (*this)[status];
-  const std::string text = isPercent ? Format("{0:N0}%", bonus * 100) : Format("{0:N0}", bonus);
+  std::string text = isPercent ? Format("{0:N0}%", bonus * 100) : Format("{0:N0}", bonus);
   if (bonus > 0) return "<color=#8ED931>+" + text + "</color>";
   if (bonus < 0) return "<color=#AA3443>" + text + "</color>";
   return text;

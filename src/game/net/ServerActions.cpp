@@ -18,6 +18,7 @@ constexpr double kMicrosPerUnit = 1'000'000;
 
 std::string TextOf(const IngameStatistics& statistics) {
   std::vector<std::string> uses;
+  uses.reserve(statistics.itemUseCounts.size());
   for (const auto& [item, count] : statistics.itemUseCounts) uses.push_back(fmt::format(R"("{}":{})", item, count));
   // The alternate form keeps the ".0" of a whole number.
   return fmt::format(R"({{"itemUseCounts":{{{}}},"playTimeSeconds":{:#}}})", fmt::join(uses, ","),

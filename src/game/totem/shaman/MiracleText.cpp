@@ -21,7 +21,7 @@ std::string Change(float difference) {
 
 /// A value that harms is stored negative but shown without its sign, so it too grows with its level.
 std::string ValueText(float shown, float next, float factor) {
-  const std::string text = Format("{0}", Tidy(std::abs(shown * factor)));
+  std::string text = Format("{0}", Tidy(std::abs(shown * factor)));
   if (next == shown) return text;
   const int difference = RoundToInt(factor * next - factor * shown);
   return text + Change(static_cast<float>(shown < 0 ? -difference : difference));
