@@ -16,6 +16,7 @@
 #include "game/data/Data_Skill.h"
 #include "game/data/Data_Tribe.h"
 #include "game/skills/SkillBase.h"
+#include "game/skills/SpellBase.h"
 #include "game/state/UserAreaStageData.h"
 #include "game/state/UserMiracleDeckData.h"
 
@@ -36,7 +37,8 @@ constexpr int kFirstCrowdItemID = 1000;
 /// Draws the battles, and the player's part in them, from a generator of its own.
 class Dealer {
  public:
-  explicit Dealer(uint32_t seed) : mRandom(seed) {}
+  /// A skill or miracle id other than 0 is the only one that the battles deal, so that it can be watched.
+  Dealer(uint32_t seed, int skillID, int miracleID) : mRandom(seed), mSkillID(skillID), mMiracleID(miracleID) {}
 
   BattleSetup Deal() {
     const auto league = Pick(Data_League::list());
@@ -50,6 +52,7 @@ class Dealer {
       const int itemID = Pick(Data_Item::list())->ItemID;
       if (itemID < kFirstCrowdItemID && !std::ranges::count(setup.miracles, itemID)) setup.miracles.push_back(itemID);
     }
+    if (mMiracleID != 0) setup.miracles = {mMiracleID};
     for (int floors = mRandom.Range(0, 3); floors > 0; --floors) {
       const auto set = Pick(Data_TotemSet::list());
       setup.totems.push_back({static_cast<TotemCategory>(set->Category), set->Grade});
@@ -79,10 +82,13 @@ class Dealer {
     BattleSetup::Fighter fighter{.tribeID = Pick(Data_Tribe::list())->TribeID};
     // Some get any skill at all, so that every skill meets every weapon.
     if (Flip()) fighter.skillIDs = std::vector{Pick(Data_Skill::list())->SkillID};
+    if (mSkillID != 0) fighter.skillIDs = std::vector{mSkillID};
     return fighter;
   }
 
   RandomSource mRandom;
+  int mSkillID;
+  int mMiracleID;
 };
 
 /// What the battles so far came to.
@@ -137,7 +143,15 @@ class Referee {
 struct Film {
   std::filesystem::path folder;
   int framesPerPicture = 1;
+  /// Only while a skill or a spell is at work.
+  bool isOnlyCasts = false;
 };
+
+bool IsCasting(const IngameEnv& env) {
+  const auto isCasting = [](const auto& fighter) { return fighter->data->curAction == UnitAction::UseSkill; };
+  return std::ranges::any_of(env.unitList, isCasting) || !env.projectileList.empty() ||
+         !Scenes::FindAll<SpellBase>().empty();
+}
 
 /// Plays one round, and answers whether it came to an end.
 bool FightRound(Session& session, const BattleSetup& setup, Dealer& dealer, Tally& tally,
@@ -153,7 +167,7 @@ bool FightRound(Session& session, const BattleSetup& setup, Dealer& dealer, Tall
     session.Frame();
     tally.Watch(env);
     for (const auto& fighter : env.unitList) referee.Watch(*fighter);
-    if (film && frame % film->framesPerPicture == 0)
+    if (film && frame % film->framesPerPicture == 0 && (!film->isOnlyCasts || IsCasting(env)))
       session.Screenshot(film->folder / fmt::format("{}-{:05}.png", env.GetCurrentRounds(), frame));
   }
   return true;
@@ -178,7 +192,7 @@ bool Fight(Session& session, Dealer& dealer, Tally& tally, const std::optional<F
 
 void Run(SessionOptions options, const Arguments& arguments, Report& report) {
   const int count = std::stoi(arguments.at("--count"));
-  Dealer dealer(options.seed);
+  Dealer dealer(options.seed, std::stoi(arguments.at("--skill")), std::stoi(arguments.at("--miracle")));
   Session session(std::move(options));
   DataManager::LoadPackaged();
   Tally tally;
@@ -186,7 +200,8 @@ void Run(SessionOptions options, const Arguments& arguments, Report& report) {
   for (int battle = 1; battle <= count; ++battle) {
     std::optional<Film> film;
     if (battle == count && !arguments.at("--film").empty()) {
-      film = Film{arguments.at("--film"), std::max(1, std::stoi(arguments.at("--every")))};
+      film = Film{arguments.at("--film"), std::max(1, std::stoi(arguments.at("--every"))),
+                  arguments.at("--skill") != "0" || arguments.at("--miracle") != "0"};
     }
     if (!Fight(session, dealer, tally, film)) {
       ++tally.unfinished;
@@ -213,7 +228,9 @@ void Run(SessionOptions options, const Arguments& arguments, Report& report) {
     "Plays random fights over all tribes, arenas and miracles",
     {{"--count", "How many", "100"},
      {"--film", "A folder for pictures of the last fight"},
-     {"--every", "The frames from one picture to the next", "30"}},
+     {"--every", "The frames from one picture to the next", "30"},
+     {"--skill", "Gives every fighter only this skill, and films only while it is at work", "0"},
+     {"--miracle", "Deals only this miracle, and films only while a skill or spell is at work", "0"}},
     Run,
 });
 
