@@ -141,17 +141,27 @@ class Referee {
 
 /// Saves pictures of a battle as it goes.
 struct Film {
+  enum class Subject { Everything, Skills, Spells };
+
+  /// Whether the frame shows what the film is about.
+  bool IsWorthIt(const IngameEnv& env) const {
+    const auto isCasting = [](const auto& fighter) { return fighter->data->curAction == UnitAction::UseSkill; };
+    const bool isSpellShowing = !Scenes::FindAll<SpellBase>().empty();
+    switch (subject) {
+      case Subject::Skills:
+        return std::ranges::any_of(env.unitList, isCasting) || !env.projectileList.empty();
+      case Subject::Spells:
+        return isSpellShowing;
+      case Subject::Everything:
+        break;
+    }
+    return true;
+  }
+
   std::filesystem::path folder;
   int framesPerPicture = 1;
-  /// Only while a skill or a spell is at work.
-  bool isOnlyCasts = false;
+  Subject subject = Subject::Everything;
 };
-
-bool IsCasting(const IngameEnv& env) {
-  const auto isCasting = [](const auto& fighter) { return fighter->data->curAction == UnitAction::UseSkill; };
-  return std::ranges::any_of(env.unitList, isCasting) || !env.projectileList.empty() ||
-         !Scenes::FindAll<SpellBase>().empty();
-}
 
 /// Plays one round, and answers whether it came to an end.
 bool FightRound(Session& session, const BattleSetup& setup, Dealer& dealer, Tally& tally,
@@ -167,7 +177,7 @@ bool FightRound(Session& session, const BattleSetup& setup, Dealer& dealer, Tall
     session.Frame();
     tally.Watch(env);
     for (const auto& fighter : env.unitList) referee.Watch(*fighter);
-    if (film && frame % film->framesPerPicture == 0 && (!film->isOnlyCasts || IsCasting(env)))
+    if (film && frame % film->framesPerPicture == 0 && film->IsWorthIt(env))
       session.Screenshot(film->folder / fmt::format("{}-{:05}.png", env.GetCurrentRounds(), frame));
   }
   return true;
@@ -200,8 +210,11 @@ void Run(SessionOptions options, const Arguments& arguments, Report& report) {
   for (int battle = 1; battle <= count; ++battle) {
     std::optional<Film> film;
     if (battle == count && !arguments.at("--film").empty()) {
-      film = Film{arguments.at("--film"), std::max(1, std::stoi(arguments.at("--every"))),
-                  arguments.at("--skill") != "0" || arguments.at("--miracle") != "0"};
+      using enum Film::Subject;
+      const auto subject = arguments.at("--skill") != "0"     ? Skills
+                           : arguments.at("--miracle") != "0" ? Spells
+                                                              : Everything;
+      film = Film{arguments.at("--film"), std::max(1, std::stoi(arguments.at("--every"))), subject};
     }
     if (!Fight(session, dealer, tally, film)) {
       ++tally.unfinished;
@@ -230,7 +243,7 @@ void Run(SessionOptions options, const Arguments& arguments, Report& report) {
      {"--film", "A folder for pictures of the last fight"},
      {"--every", "The frames from one picture to the next", "30"},
      {"--skill", "Gives every fighter only this skill, and films only while it is at work", "0"},
-     {"--miracle", "Deals only this miracle, and films only while a skill or spell is at work", "0"}},
+     {"--miracle", "Deals only this miracle, and films only while a spell is at work unless a skill is chosen", "0"}},
     Run,
 });
 
