@@ -42,6 +42,7 @@ ONE_SHOT, PERIODIC = 1, 3
 STATIC_ARMOUR = 21
 FIGHTER_WIDTH = 0.8
 WORKING_SET_EFFECTS = range(1, 33)
+QUEST_KINDS = {11, 12, 21, 22, 23, 24, 31, 32, 41, 42, 43, 44, 45, 46, 51, 52}
 DIALOGS = {*range(1, 59), *range(501, 511), *range(512, 548), *range(1001, 1024), *range(1030, 1036),
            *range(1040, 1045)}
 
@@ -229,6 +230,7 @@ def check_goals(content):
     for row in content.tables["faith"]:
         content.cell(effects[row["EffectType"]] == 1, row, "EffectType", "is given by another statue too")
     content.covers("quest", "RewardID_1", {Reward.FAITH_TOKEN})
+    content.covers("quest", "CompleteType", QUEST_KINDS)
 
 
 def check_pvp(content):

@@ -89,6 +89,7 @@ TEST_F(Quests, EveryKindOfQuestAndAchievementHasADeedThatMovesIt) {
   client.Send<ResTotemData>("refreshtotemability", {{"totemid", totem}});
   client.Send("upgradeitem", {{"itemid", 1}});
   client.Send("upgradeinven");
+  client.Send("reportShare", {{"shareType", static_cast<int>(ShareType::Altar)}});
   const auto box = tables().totembox.first();
   for (int made = 0; made * box->MinMat <= box->TotalMat; ++made) {
     client.Send("createtotembox", {{"mat1", box->MinMat - 2}, {"mat2", 1}, {"mat3", 1}, {"boxcount", 1}});

@@ -28,7 +28,9 @@ const Deed& DeedNamed(const std::string& name) {
                                                   {"wins", {WinNormalLeague}},
                                                   {"area-wins", {WinCertainArea}},
                                                   {"area-losses", {LoseCertainArea}},
-                                                  {"duels", {WinPvp}}};
+                                                  {"duels", {WinPvp}},
+                                                  {"shares", {Share}},
+                                                  {"pictures", {TakeScreenShot}}};
   if (!kDeeds.contains(name)) throw Failure("there is no counter of " + name);
   return kDeeds.at(name);
 }
