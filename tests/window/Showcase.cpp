@@ -1,6 +1,6 @@
-// Usage: showcase LAYOUT [PICTURE]
-// Shows the layout in a window until a button is clicked, and prints that button's name. Given a picture's file name it
-// instead runs two seconds with no display and saves the last frame.
+// Usage: showcase LAYOUT [PICTURE SEED]
+// Shows the layout in a window until a button is clicked, and prints that button's name. Given a picture's file name
+// and a seed, it instead plays two seconds of the layout with that seed in the window and saves the last frame.
 
 #include "engine/Prelude.h"
 #include "engine/app/Engine.h"
@@ -8,12 +8,18 @@
 #include "engine/io/File.h"
 #include "engine/render/RawImage.h"
 
+namespace {
+
+constexpr int kPictureFrames = 120;
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace pomble;
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  const bool takesPicture = arguments.size() > 1;
-  Window window({.title = "Showcase", .offscreen = takesPicture});
-  Engine engine;
+  const bool takesPicture = arguments.size() > 2;
+  Window window({.title = "Showcase"});
+  Engine engine(takesPicture ? static_cast<uint32_t>(std::stoul(arguments[2])) : 1);
 
   for (const auto& button : InstantiateText(ReadFile(arguments.at(0)).value())->GetAllInChildren<Button>()) {
     button->onClick = Unowned([name = button->node().name()] {
@@ -22,7 +28,7 @@ int main(int argc, char** argv) {
     });
   }
   if (takesPicture) {
-    engine.Simulate(2);
+    for (int frame = 0; frame < kPictureFrames; ++frame) engine.Frame([&window] { window.Draw(); });
     if (!CaptureScreen().value().SavePng(arguments[1])) return 1;
   } else {
     engine.Run(window);
