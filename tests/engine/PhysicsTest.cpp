@@ -58,6 +58,23 @@ TEST_F(PhysicsTest, ABodyMayBeChangedOrDestroyedInsideAContact) {
   EXPECT_EQ(floor->felt, "c") << "the destroyed body's contact of the same step is dropped";
 }
 
+TEST_F(PhysicsTest, ASideThatWasDisabledByTheOtherSideIsNotTouched) {
+  const std::function<void(Collider&)> disablings[] = {
+      [](Collider& collider) { collider.SetEnabled(false); },
+      [](Collider& collider) { collider.body()->simulated = false; },
+  };
+  for (const auto& disable : disablings) {
+    const auto eater = Make(R"(role="trigger" with="RigidBody" body="static")");
+    const auto eaten = Make(R"(role="trigger" with="RigidBody" body="static")");
+    for (const auto& side : {eater, eaten})
+      side->react = [&, side](const Contact& contact) { disable(*contact.other); };
+    Frames(2);
+    EXPECT_EQ(eater->felt + eaten->felt, "t") << "only the first of the two sides";
+    eater->node().Destroy();
+    eaten->node().Destroy();
+  }
+}
+
 TEST_F(PhysicsTest, EnablingATriggerInsideAStaticBodyBeginsAContactAndLeavingEndsIt) {
   const auto statue = Make(R"(with="RigidBody" body="static" layer="Fighter")");
   const auto aloof = Make(R"(role="trigger" hits="Floor")");

@@ -188,11 +188,13 @@ void PhysicsWorld::Deliver(Pair pair, bool begins) {
   if (!isTrigger && !begins) return;
   const Kind kind = !isTrigger ? Kind::Collision : begins ? Kind::TriggerEnter : Kind::TriggerExit;
 
-  for (int side = 0; side < 2 && contact.self && contact.other; ++side) {
+  // A side may disable, destroy or stop simulating either collider, and then the contact is over for the rest.
+  const auto isStillTouchable = [&] { return Touchable(pair.first) && Touchable(pair.second); };
+  for (int side = 0; side < 2 && isStillTouchable(); ++side) {
     Node& node = contact.self->node();
     const Ref<RigidBody> body = contact.self->body();
     Dispatcher::SendContact(node, kind, contact);
-    if (body && &body->node() != &node) Dispatcher::SendContact(body->node(), kind, contact);
+    if (body && &body->node() != &node && isStillTouchable()) Dispatcher::SendContact(body->node(), kind, contact);
     std::swap(contact.self, contact.other);
   }
 }
