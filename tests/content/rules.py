@@ -51,6 +51,11 @@ def config(content):
     return {row["Note"]: row["Value"] for row in content.tables["config"]}
 
 
+def armed_items(content):
+    """The items that a fighter can hold from their first level."""
+    return {row["ItemID"] for row in content.tables["equip"] if row["Level"] == 1}
+
+
 def check_sizes(content):
     content.require(len(content.tables) == TABLE_COUNT, "assets/tables", f"should hold {TABLE_COUNT} data_ files")
     for table, (column, least) in COUNTED_TABLES.items():
@@ -66,7 +71,7 @@ def check_items(content):
     content.covers("item", "ItemID", {STONE, APPLE, *GOOD_ITEMS, *UPRIGHT_FOOD, *SPELLS})
     content.covers("itemlevel", "ItemID", {BANANA_PEEL, CALLED_LIGHTNING})
     levels = content.grouped("itemlevel", "ItemID")
-    armed = {row["ItemID"] for row in content.tables["equip"] if row["Level"] == 1}
+    armed = armed_items(content)
     for row in content.tables["item"]:
         item, kind = row["ItemID"], row["SetType"]
         content.cell((kind == ItemCategory.SPELL) == (item in SPELLS), row, "SetType", "does not match the spells' ids")
@@ -115,8 +120,12 @@ def check_fighters(content):
     for row in content.tables["skill"]:
         content.cell(row["SkillID"] in carried, row, "SkillID", "belongs to no tribe")
     content.covers("tribe", "Area", content.by("area", "AreaID"))
+    armed = armed_items(content)
     for row in content.tables["tribe"]:
         content.cell(row["TribeID"] <= MAX_TRIBE_ID, row, "TribeID", f"is above {MAX_TRIBE_ID}")
+        for column in ("WeaponID1", "WeaponID2"):
+            content.cell(row[column] in armed or column == "WeaponID2" and not row[column], row, column,
+                         "has no level 1 weapon row")
 
 
 def check_leagues(content):
