@@ -13,6 +13,7 @@ namespace {
 std::string Convert(std::string_view input, const char* from, const char* to, std::size_t unitSize,
                     std::string_view replacement) {
   const iconv_t opened = iconv_open(to, from);
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv reports failure so
   if (opened == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("This system cannot convert UTF-16");
   const std::unique_ptr<void, decltype(&iconv_close)> converter(opened, iconv_close);
 

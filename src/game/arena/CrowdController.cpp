@@ -161,7 +161,7 @@ void CrowdController::LoadItems() {
   for (size_t column = 0; column < drops.size(); ++column) {
     const auto [id, level] = drops[column];
     if (id == 0 || mItemDic.contains(id)) continue;
-    const auto record = GameManager::crowdSlotList.at(column);
+    const auto& record = GameManager::crowdSlotList.at(column);
     record->ItemID = id;
     record->Level = level;
     record->isPlayer = false;

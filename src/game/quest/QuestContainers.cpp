@@ -26,6 +26,7 @@ void QuestPrefabContainer::Bind(Binder& bind) {
   std::vector<std::string> statues;
   BIND_ATTRS(statues);
   std::vector<std::pair<int, std::string>> entries;
+  entries.reserve(statues.size());
   for (int i = 0; i < std::ssize(statues); ++i) entries.emplace_back(i, statues[i]);
   faithObjectDict = entries;
 }
