@@ -16,7 +16,10 @@ void TestBedPanelResult::Show(const std::vector<TestBedBattleData>& results, int
   txtRound->SetText(fmt::format("총 반복횟수 : {}번", repetitions));
   for (size_t i = 0; i < goFighterList.size(); ++i) {
     goFighterList[i]->SetActive(i < results.size());
-    if (i >= results.size()) continue;
+    if (i >= results.size()) {
+      txtResultList[i]->SetText("");
+      continue;
+    }
     const TestBedBattleData& result = results[i];
     const auto fighter = UserFighterData::GetData(result.FighterID, static_cast<int>(i) + 1);
     std::string description = DescribeFighter(*fighter);
