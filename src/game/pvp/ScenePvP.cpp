@@ -82,7 +82,10 @@ void ScenePvP::OnStart() {
       Clamp(Camera::main().orthographicSize() / kUsualViewSize * kLargestBackground, 1.f, kLargestBackground));
   SoundManager::instance()->PlayBGM(BGMType::PvPLobby, FadeType::OutIn, 1);
   InstallHooks();
-  PanelStatusPvP::instance->SetStoreLink(false);
+  PanelStatusPvP& status = *PanelStatusPvP::instance;
+  status.SetStoreLink(false);
+  status.UpdateInfo(false);
+  status.ShowAll(kStatusTime);
   GameManager::restartType = RestartType::None;
   StartSeasonTimeTextUpdate();
   // The first ranking to arrive lifts this.
