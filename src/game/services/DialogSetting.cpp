@@ -49,8 +49,15 @@ void ShowServiceScreen(void (*show)()) {
   Infra::IsConnectedPlatfrom() ? show() : DialogCommon::instance()->Open(NeedPlatformConnectDesc());
 }
 
-/// Loading the lobby anew is what brings every text in it up to date.
+/// The sliders change the volumes at once; they are kept only when the dialog goes away.
+void StoreVolumes() {
+  PrefsHelper::SetFloat(PrefsType::SFX, SoundManager::instance()->SfxVolume());
+  PrefsHelper::SetFloat(PrefsType::BGM, SoundManager::instance()->BgmVolume());
+}
+
+/// Loading the lobby anew is what brings every text in it up to date. The dialog goes with the old lobby.
 void ReloadLobbyIn(Country country) {
+  StoreVolumes();
   SoundManager::instance()->PlayBGM(BGMType::Home, FadeType::OutIn, 2);
   const Action<> onLoaded = Unowned([country] {
     ModuleText::ChangeCountry(country);
@@ -127,8 +134,7 @@ void DialogSetting::BackPress() {
   Tween::KillAll(canvasGroup);
   Tween::Fade(canvasGroup, 0, kFadeSeconds).OnComplete({this, &DialogSetting::Hide});
   LowerBackButton();
-  PrefsHelper::SetFloat(PrefsType::SFX, SoundManager::instance()->SfxVolume());
-  PrefsHelper::SetFloat(PrefsType::BGM, SoundManager::instance()->BgmVolume());
+  StoreVolumes();
 }
 
 void DialogSetting::LowerBackButton() {
