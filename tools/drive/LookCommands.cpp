@@ -1,5 +1,7 @@
 // The script commands that look at the screen.
 
+#include <regex>
+
 #include "drive/Player.h"
 #include "drive/Sight.h"
 
@@ -100,6 +102,11 @@ void ExpectText(Player& player, Words words) {
   ExpectTextThat(player, words[0], [&](const std::string& text) { return text.find(wanted) != text.npos; });
 }
 
+void ExpectMatch(Player& player, Words words) {
+  const std::regex pattern(words[1]);
+  ExpectTextThat(player, words[0], [&](const std::string& text) { return std::regex_search(text, pattern); });
+}
+
 void ShowScreen(Player& player, Words words) {
   ++player.screens;
   for (const auto& text : FindOverflows()) {
@@ -120,6 +127,7 @@ void ShowScreen(Player& player, Words words) {
     Player::Teach("expect", "PATH", [](Player& p, Words w) { p.WaitFor(w[0], 0); }),
     Player::Teach("expect-no", "PATH", ExpectNo),
     Player::Teach("expect-text", "PATH TEXT", ExpectText),
+    Player::Teach("expect-match", "PATH PATTERN", ExpectMatch),
     Player::Teach("expect-number", "PATH =|<|> TERM [+|-TERM...]", ExpectNumber),
     Player::Teach("remember", "NAME PATH", [](Player& p, Words w) { p.remembered[w[0]] = TextOf(*p.WaitFor(w[1])); }),
     Player::Teach("screen", "NAME", ShowScreen),
