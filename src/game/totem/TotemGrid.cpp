@@ -45,7 +45,8 @@ void TotemGrid::ChangeFilter(TotemType type) {
 void TotemGrid::MoveTotem(const Shared<UserTotemData>& totem) {
   UpdateInfo();
   if (!totem) return scrollInven->Move(0);
-  const auto row = std::ranges::find(mRows, totem);
+  // By id, since a reply may have replaced the totem's record since the grid was filled.
+  const auto row = std::ranges::find(mRows, totem->ID, &UserTotemData::ID);
   if (row != mRows.end()) scrollInven->Move(static_cast<int>(row - mRows.begin()), true);
 }
 

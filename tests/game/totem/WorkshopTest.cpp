@@ -13,6 +13,7 @@
 #include "game/state/UserTotemDeckData.h"
 #include "game/totem/deck/DialogManageTotem.h"
 #include "game/totem/deck/ItemTotemCursor.h"
+#include "game/totem/deck/ItemTotemStatus.h"
 #include "game/totem/shaman/DialogShaman.h"
 #include "game/totem/shaman/MiracleText.h"
 #include "game/totem/smith/DialogGetTotem.h"
@@ -22,6 +23,7 @@
 #include "game/totem/smith/ItemSmithTotemCreate.h"
 #include "game/totem/smith/ItemSmithTotemMerge.h"
 #include "game/totem/smith/SmithJob.h"
+#include "game/ui/ModuleLoading.h"
 #include "support/ShellTest.h"
 
 namespace pomble {
@@ -134,6 +136,20 @@ TEST_F(WorkshopTest, BlankCellsAreNeitherSoldNorMerged) {
   EXPECT_FALSE(Find("itemTotemMergeStatus")->isActive());
 }
 
+TEST_F(WorkshopTest, EachTotemPickedForAMergeIsAQuarterOfItsShares) {
+  GiveTotem(1, kEagleBody);
+  GiveTotem(2, kEagleMask);
+  lobby().ShowSmithDialog();
+  TapOn("tabMerge");
+  TapOn("itemMerge/btnSelect");
+  TapOn("itemTotemMergeInven/cell0");
+  TapOn("itemTotemMergeInven/cell1");
+  Find("itemMerge")->Get<ItemSmithTotemMerge>()->UpdateInfo();
+  std::vector<std::string> shares;
+  for (const auto& text : Find("itemMerge/shares")->GetAllInChildren<Text>()) shares.push_back(text->text());
+  EXPECT_THAT(shares, ElementsAre("25%", "25%", "0%"));
+}
+
 TEST_F(WorkshopTest, ATotemWithoutASetLeavesTheSetBoxEmpty) {
   GiveTotem(1, kEagleBody);
   Data_TotemSet::ReadCsv("Category,Grade\n");
@@ -141,6 +157,16 @@ TEST_F(WorkshopTest, ATotemWithoutASetLeavesTheSetBoxEmpty) {
   TapOn("itemTotemInven/cell0");
   TapOn("btnSetEffectInfo");
   EXPECT_EQ(Find("itemTotemStatus/txtSetEffectTitle")->Get<Text>()->text(), "");
+}
+
+TEST_F(WorkshopTest, ACommonTotemIsNeverReRolledEvenWithItsButtonShown) {
+  me.Mat4 = 999;
+  GiveTotem(1, kEagleBody);
+  lobby().ShowManageTotem();
+  TapOn("itemTotemInven/cell0");
+  lobby().dialogManageTotem->itemTotemStatus->SetResetAbilityButton(true);
+  TapOn("itemTotemStatus/btnResetAbility");
+  EXPECT_FALSE(ModuleLoading::isShow());
 }
 
 TEST_F(WorkshopTest, SlidersShareTheRoomAndAnEmptyOneStaysAtZero) {

@@ -149,6 +149,8 @@ void ItemTotemStatus::UpgradeTotem() {
 }
 
 void ItemTotemStatus::RefreshTotemAbility() {
+  // A common totem has no abilities to roll, whatever the tutorial has done to the buttons.
+  if (!HasAbilities(*mTotem)) return Feedback::Sound(SFXType::UIBtnDisable1);
   if (UserInfoData::me()->Mat4 < RerollPrice(*mTotem)) return RefuseForLackOf(ServerState::NeedMat);
   APIConnecter::RefreshTotemAbility(mTotem->ID, WhileBusy(Guarded([this, id = mTotem->ID] { OnTotemChanged(id); })));
 }

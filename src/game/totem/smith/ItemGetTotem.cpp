@@ -70,7 +70,9 @@ void ItemGetTotem::UpdateFace() {
 bool ItemGetTotem::OpenEvent() {
   if (std::exchange(mIsOpen, true)) return false;
   const int grade = mTotemData->totemData()->Grade;
-  const Fanfare& fanfare = kFanfares.at(grade - 1);
+  // A grade that the table does not know is greeted like a common one.
+  const int rank = grade >= 1 && grade <= std::ssize(kFanfares) ? grade - 1 : 0;
+  const Fanfare& fanfare = kFanfares[rank];
   Feedback::Sound(fanfare.sound);
   if (grade == static_cast<int>(TotemGrade::Legend)) Feedback::Sound(SFXType::GetRewardT);
   if (fanfare.decorationScale > 0) SpreadDecorations(fanfare.decorationScale);
@@ -83,7 +85,7 @@ bool ItemGetTotem::OpenEvent() {
   }
   imgTotem->flash = kWhite;
   Tween::Value(imgTotem, 1, 0, 0.5f, [this](float strength) { imgTotem->flash.a = strength; }).SetEase(Ease::Linear);
-  particleGroups.at(grade - 1)->SetActive(true);
+  if (rank < std::ssize(particleGroups)) particleGroups[rank]->SetActive(true);
   UpdateFace();
   return true;
 }

@@ -59,7 +59,8 @@ void ItemSmithTotemMerge::UpdateInfo() {
     ++parts.at(PartIndex(totem->totemData()->totemType()));
     levelSum += totem->Level;
   }
-  shares->SetData(parts);
+  // A quarter for each totem, so that a selection still being picked adds up to less.
+  shares->SetData(parts, kTotemsPerMerge);
   txtTotemLevel->SetText(totems.empty() ? "LV.?" : Format("LV.{0}", MergedTotemLevel(levelSum)));
   imgResult->sprite = totemIconList.at(grade());
   imgResult->color = totems.empty() ? kNoResultColor : ConfigData::GetTotemGradeColor(grade() + 1);
