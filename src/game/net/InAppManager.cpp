@@ -2,8 +2,8 @@
 
 #include "game/net/APIConnecter.h"
 #include "game/net/QBP.h"
+#include "game/net/SdkRecord.h"
 #include "game/ui/ModuleLoading.h"
-#include "model/Json.h"
 
 namespace pomble {
 
@@ -20,8 +20,8 @@ void InAppManager::BuyProduct(const std::string& productID) {
 }
 
 std::string InAppManager::GetLocalizedPrice(const std::string& productID) {
-  const std::string details = QBP::GetProduct(productID);
-  return details.empty() ? "" : ParseJson<SdkProduct>(details).price;
+  const auto details = ReadSdkRecord<SdkProduct>(QBP::GetProduct(productID));
+  return details ? details->price : "";
 }
 
 void InAppManager::TakePurchaseEvents() {
@@ -32,8 +32,10 @@ void InAppManager::TakePurchaseEvents() {
 }
 
 void InAppManager::BuyProductSuccess(std::string receipt) {
-  if (receipt.empty()) return BuyProductFailed("no receipt");
-  const std::string productID = ParseJson<SdkReceipt>(receipt).product_id;
+  // A receipt that cannot be read proves nothing, and the server would refuse it.
+  const auto purchase = ReadSdkRecord<SdkReceipt>(receipt);
+  if (!purchase) return BuyProductFailed(receipt.empty() ? "no receipt" : "unreadable receipt");
+  const std::string productID = purchase->product_id;
   APIConnecter::Invoice(receipt, WhileBusy(Guarded([this, productID] { mBuyCallback(true, productID); }),
                                            Guarded([this] { mBuyCallback(false, ""); })));
 }

@@ -7,6 +7,7 @@
 #include "game/net/AttribEventLogger.h"
 #include "game/net/QBP.h"
 #include "game/net/RequestBody.h"
+#include "game/net/SdkRecord.h"
 #include "game/state/UserMiracleDeckData.h"
 #include "game/state/UserTotemDeckData.h"
 #include "model/Json.h"
@@ -45,8 +46,7 @@ void APIConnecter::SyncData(LoginPlatform platform, const std::string& token, Ca
 void APIConnecter::Invoice(const std::string& receipt, Callback callback) {
   const auto purchase = ParseJson<SdkReceipt>(receipt);
   // What was paid for is claimed even if its details are not to be had.
-  const std::string details = QBP::GetProduct(purchase.product_id);
-  const auto product = details.empty() ? SdkProduct{} : ParseJson<SdkProduct>(details);
+  const auto product = ReadSdkRecord<SdkProduct>(QBP::GetProduct(purchase.product_id)).value_or(SdkProduct{});
   const double price = static_cast<double>(product.priceAmountMicros) / kMicrosPerUnit;
   AttribEventLogger::EventPurchase(price, product.priceCurrencyCode);
   Send(SetDefaultParam(RequestType::Invoice)

@@ -1,4 +1,6 @@
+#include "game/net/InAppManager.h"
 #include "game/net/NetTest.h"
+#include "game/ui/ModuleLoading.h"
 
 namespace pomble {
 namespace {
@@ -25,6 +27,21 @@ TEST_F(BridgeTest, RaisesMessagesOfAnyThreadInOrderOnTheMainOne) {
   Frames(1);
   EXPECT_THAT(heard, ElementsAre("first", "-1", "3", "queued meanwhile"));
   ExpectErrors(1);
+}
+
+TEST_F(BridgeTest, AnUnreadableReceiptIsAFailedPurchase) {
+  const auto purchases = Node::Create("purchases")->Add<InAppManager>();
+  std::vector<std::string> outcomes;
+  purchases->InitializePurchasing(
+      Unowned([&](bool isBought, std::string product) { outcomes.push_back(isBought ? product : "failed"); }));
+  for (const char* receipt : {"{\"product_id\": 7", "", "[1, 2]"}) {
+    ModuleLoading::Show();
+    QBP::Instance->Receive("OnBuyProductSuccess", receipt);
+    Frames(1);
+    EXPECT_FALSE(ModuleLoading::isShow()) << receipt;
+  }
+  EXPECT_THAT(outcomes, ElementsAre("failed", "failed", "failed"));
+  ExpectErrors(0);
 }
 
 TEST_F(BridgeTest, ASecondBridgeRemovesItself) {
