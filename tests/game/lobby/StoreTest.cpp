@@ -4,9 +4,11 @@
 #include "game/core/DialogScenario.h"
 #include "game/core/ScenarioManager.h"
 #include "game/data/Data_Goods.h"
+#include "game/data/Data_TotemSet.h"
 #include "game/lobby/LobbyScripts.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/lobby/store/CellGoods.h"
+#include "game/lobby/store/CellPackage.h"
 #include "game/lobby/store/DialogStore.h"
 #include "game/net/DialogInputName.h"
 #include "game/state/ServerClock.h"
@@ -86,6 +88,14 @@ TEST_F(StoreTest, PricesAreUnknownUntilThePlatformHasNamedThem) {
   });
   ASSERT_NE(gems, lobby().dialogStore->itemNormalList.end());
   EXPECT_EQ((*gems)->node().Find("txtPriceCash")->Get<Text>()->text(), "???");
+}
+
+TEST_F(StoreTest, ATotemSetPackageWithoutItsSetRowStillShows) {
+  constexpr int kTotemSetPackage = 35;
+  Data_TotemSet::ReadCsv("Category,Grade\n");
+  const auto cell = scene->GetAllInChildren<CellPackage>().front();
+  cell->DisplayItem(Data_Goods::GetData(kTotemSetPackage));
+  EXPECT_TRUE(cell->node().Find("goInfo")->activeSelf());
 }
 
 TEST_F(StoreTest, TheCoinBoxWantsTheLevelAsWellAsTheMaterials) {

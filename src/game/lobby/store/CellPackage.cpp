@@ -23,10 +23,11 @@ constexpr float kSingleWidth = 330;
 constexpr float kMultiWidth = 430;
 constexpr int kTotemParts = 3;
 
+/// A totem without a set, or that the table does not know, has no effect to tell of.
 std::string SetEffectText(int totemID) {
   const auto totem = Data_Totem::GetData(totemID);
-  const auto set = Data_TotemSet::GetData(totem->Category, totem->Grade);
-  return Format("<{0}>\n{1}", ModuleText::Get(kTextSetEffect), ModuleText::Get(set->Desc));
+  const auto set = totem ? Data_TotemSet::GetData(totem->Category, totem->Grade) : nullptr;
+  return Format("<{0}>\n{1}", ModuleText::Get(kTextSetEffect), set ? ModuleText::Get(set->Desc) : "");
 }
 
 }  // namespace
