@@ -1,5 +1,7 @@
 #include "game/net/LoginManager.h"
 
+#include <optional>
+
 #include "engine/app/Engine.h"
 #include "game/core/GameManager.h"
 #include "game/core/PrefsHelper.h"
@@ -23,6 +25,18 @@ constexpr int kTextRestart = 671;
 void AbandonLink(std::string errorCode) {
   ModuleLoading::Hide();
   Log::Debug("{}", errorCode);
+}
+
+/// Reads a record of the SDK. One that cannot be read ends the link; what it says is not logged, as it holds tokens.
+template <class Record>
+std::optional<Record> ReadOrAbandon(const std::string& json) {
+  try {
+    return ParseJson<Record>(json);
+  } catch (const JsonError&) {
+    ModuleLoading::Hide();
+    Log::Warn("The SDK sent an account record that cannot be read");
+    return std::nullopt;
+  }
 }
 
 void CloseAllDialogs() {
@@ -70,8 +84,9 @@ bool LoginManager::IsLinked(LoginPlatform platform) {
 }
 
 void LoginManager::AuthTokenSuccess(std::string authTokenJson) {
-  const auto token = ParseJson<SdkToken>(authTokenJson);
-  APIConnecter::GetUserInfo(token.platform, token.id_token, Guarded([this, token](ServerState state) {
+  const auto token = ReadOrAbandon<SdkToken>(authTokenJson);
+  if (!token) return;
+  APIConnecter::GetUserInfo(token->platform, token->id_token, Guarded([this, token = *token](ServerState state) {
                               OnOwnerFound(token.platform, token.id_token, state);
                             }));
 }
@@ -83,6 +98,8 @@ void LoginManager::OnOwnerFound(const std::string& platform, const std::string& 
   ModuleLoading::Hide();
   if (state != ServerState::Success) return APIConnecter::CommonFail(state);
   if (UserInfoData::GetUserInfoData(APIConnecter::uid)) return RestartWith(platform);
+  // Without the other account there is nothing to choose between.
+  if (!UserInfoData::me() || !UserInfoData::cachedUserInfoData) return Log::Warn("The reply names no account to link");
 
   const auto dialog = DialogSelectAccount::instance();
   dialog->ShowDialog();
@@ -90,9 +107,10 @@ void LoginManager::OnOwnerFound(const std::string& platform, const std::string& 
 }
 
 void LoginManager::AccountLinkSuccess(std::string linkedAuthData) {
-  const auto link = ParseJson<SdkLink>(linkedAuthData);
-  APIConnecter::AccountLink(link.before_platform, link.before_id_token, link.after_platform, link.after_id_token, true,
-                            WhileBusy(Unowned([link] { RestartWith(link.after_platform); })));
+  const auto link = ReadOrAbandon<SdkLink>(linkedAuthData);
+  if (!link) return;
+  APIConnecter::AccountLink(link->before_platform, link->before_id_token, link->after_platform, link->after_id_token,
+                            true, WhileBusy(Unowned([platform = link->after_platform] { RestartWith(platform); })));
 }
 
 void LoginManager::RestartWith(const std::string& platformName) {

@@ -130,6 +130,23 @@ TEST_F(TitleTest, ALinkThatIsCalledOffLiftsTheCover) {
   EXPECT_TRUE(LoginManager::IsConnected());
 }
 
+TEST_F(TitleTest, ALinkWhoseAnswersCannotBeUsedEndsWithTheCoverLifted) {
+  ScriptedServer server;
+  SignIn();
+  // The identity is said to own an account, but the account is missing from the reply.
+  server.Reply(R"({"resultCode":1})");
+  for (const auto& [message, text] : {std::pair("OnSignInAuthToken", R"({"id_token":"t0k)"),
+                                      {"OnAccountLinkSuccess", R"({"before_platform":1})"},
+                                      {"OnSignInAuthToken", R"({"id_token":"t","platform":"GOOGLE"})"}}) {
+    ModuleLoading::Show();
+    QBP::Instance->Receive(message, text);
+    Simulate(1);
+    EXPECT_FALSE(ModuleLoading::isShow()) << text;
+    EXPECT_FALSE(isAsking()) << text;
+  }
+  EXPECT_THAT(server.actions(), ElementsAre("getuserinfo"));
+}
+
 class AccountChoiceTest : public TitleTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(AccountChoiceTest, RestartsIntoTheChosenAccountAtItsOwnTutorialStep) {
