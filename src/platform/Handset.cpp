@@ -48,6 +48,8 @@ RuntimePlatform Handset::platform = ConfiguredPlatform();
 
 std::string_view Handset::platformName() { return kPlatformNames.at(static_cast<size_t>(platform)); }
 
+std::string_view Handset::deviceTypeName() { return platform == RuntimePlatform::LinuxPlayer ? "Desktop" : "Handheld"; }
+
 std::string Handset::deviceName() {
   std::array<char, 256> name{};
   gethostname(name.data(), name.size() - 1);

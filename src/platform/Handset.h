@@ -17,6 +17,8 @@ struct Handset {
   static inline bool isNetworkReachable = true;
 
   static std::string deviceName();
+  /// "Handheld" for a phone, else "Desktop".
+  static std::string_view deviceTypeName();
   /// The same for as long as the host name and the data folder are.
   static std::string deviceUniqueIdentifier();
   /// The first IPv4 address that is not the loopback, or "0.0.0.0".

@@ -54,6 +54,12 @@ const Routes<std::string> kSnapshotMessages{
     {"OnSnapshotLoadFailed", &QBP::SnapshotLoadFailed},     {"OnSnapshotLoadError", &QBP::SnapshotLoadError},
 };
 
+/// What the bridge notes when one of these reaches a handler.
+const std::map<std::string_view, std::string_view> kHeardNotes{
+    {"OnSignInAuthToken", "QBP AuthTokenSuccess"},
+    {"OnErrorAuthToken", "QBP AuthTokenFailed"},
+};
+
 constexpr int kUnknownAdError = -1;
 
 }  // namespace
@@ -81,7 +87,7 @@ void QBP::OnCreate() {
                    std::string(NetworkConfig::kPackageId),
                    localIP,
                    Handset::deviceName(),
-                   std::string("Desktop"),
+                   std::string(Handset::deviceTypeName()),
                    Device::operatingSystem()};
   mSdk = std::make_unique<LocalSdk>(DataFolder::Path(LocalSdk::kStateFile), std::bind_front(&QBP::Receive, this));
   StartRoutine(LoopDispatch());
@@ -114,7 +120,12 @@ void QBP::QueueEvent(std::string_view message, const std::string& text) {
   if (kPlainMessages.contains(message)) {
     Serve([this, event = kPlainMessages.at(message)] { (this->*event)(); });
   } else if (kTextMessages.contains(message)) {
-    Serve([this, event = kTextMessages.at(message), text] { (this->*event)(text); });
+    const auto note = kHeardNotes.find(message);
+    Serve([this, event = kTextMessages.at(message), text,
+           note = note == kHeardNotes.end() ? std::string_view() : note->second] {
+      if (!note.empty() && this->*event) Log::Debug("{}", note);
+      (this->*event)(text);
+    });
   } else if (message == "OnRewardedVideoAdFailedToLoad") {
     Serve([this, code = ParseNumber<int>(text).value_or(kUnknownAdError)] { RewardedVideoAdFailedToLoad(code); });
   } else {
