@@ -10,10 +10,10 @@
 #include "game/net/DialogSelectAccount.h"
 #include "game/net/MessageBox.h"
 #include "game/net/QBP.h"
+#include "game/net/SdkRecord.h"
 #include "game/state/UserInfoData.h"
 #include "game/ui/ModuleLoading.h"
 #include "game/ui/ModuleText.h"
-#include "model/Json.h"
 
 namespace pomble {
 namespace {
@@ -30,13 +30,12 @@ void AbandonLink(std::string errorCode) {
 /// Reads a record of the SDK. One that cannot be read ends the link; what it says is not logged, as it holds tokens.
 template <class Record>
 std::optional<Record> ReadOrAbandon(const std::string& json) {
-  try {
-    return ParseJson<Record>(json);
-  } catch (const JsonError&) {
+  std::optional<Record> record = ReadSdkRecord<Record>(json);
+  if (!record) {
     ModuleLoading::Hide();
     Log::Warn("The SDK sent an account record that cannot be read");
-    return std::nullopt;
   }
+  return record;
 }
 
 void CloseAllDialogs() {
