@@ -97,6 +97,7 @@ Routine PanelTitle::ProcessTitle() {
 
   SoundManager::instance()->PlayBGM(BGMType::Title, FadeType::Cross, kCoverSeconds);
   goLogo->SetActive(false);
+  background->SetActive(true);
   goTitle->SetActive(true);
   panelBlur->SetBlurPanel(true).SetDefault().SetSizeX(kBlurSize).SetSizeY(kBlurSize);
   ModuleSceneLoading::Hide(nullptr, kCoverSeconds);
