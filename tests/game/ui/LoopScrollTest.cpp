@@ -75,6 +75,15 @@ TEST_F(LoopScrollTest, TenThousandRowsPassInOrderThroughEightCells) {
   list->Move(0);
   list->Move(10'000);
   EXPECT_EQ(RowsInView(), Numbers(9'994, 6));
+
+  // A finger takes it back from the end, and it coasts on.
+  const Vec2 centre = CenterOf(list);
+  Drag(centre, centre - Vec2{0, 250});
+  Simulate(1);
+  const std::vector<int> rows = RowsInView();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_LT(rows.front(), 9'991);
+  EXPECT_EQ(rows, Numbers(rows.front(), static_cast<int>(rows.size())));
 }
 
 TEST_F(LoopScrollTest, ScrollingBackAfterAJumpToTheEndShowsTheRightRows) {
