@@ -241,10 +241,11 @@ Routine CrowdController::ShowVerdict(bool isLike) {
 }
 
 Routine CrowdController::ShowReward() {
-  co_await Seconds(0.2f);
+  // Counted at once: the blow that brings them may also end the match, whose result waits for them.
   const auto members = PickCrowd(std::min(Random::Range(2, 6), kMaxCoinBalloons - mCurTalkBoxCount));
   IngameEnv::instance->curBalloonCount += static_cast<int>(members.size());
   mCurTalkBoxCount += static_cast<int>(members.size());
+  co_await Seconds(0.2f);
   for (const auto& member : members) {
     TakeTalkBox()->ShowReward(*member, RewardType::Coin, mTalkBoxCoin);
     co_await Seconds(kBalloonInterval);

@@ -37,7 +37,9 @@ TEST_F(CrowdTest, NobodyIsLeftWithoutASeat) {
 
 TEST_F(CrowdTest, KillsBringTenBalloonsAtMostAndEachPaysOnce) {
   Stage({.areaID = 3, .fighters = {Plain(), Plain(), Plain()}});
-  for (int kill = 0; kill < 6; ++kill) CrowdController::instance->OnMsg({MsgType::Dead, me(), foe(), {}});
+  CrowdController::instance->OnMsg({MsgType::Dead, me(), foe(), {}});
+  EXPECT_GT(env().curBalloonCount, 0) << "a result that the same blow brings must wait for them";
+  for (int kill = 1; kill < 6; ++kill) CrowdController::instance->OnMsg({MsgType::Dead, me(), foe(), {}});
   Simulate(0.5f);
   ASSERT_EQ(env().curBalloonCount, kMaxCoinBalloons);
 
