@@ -1,5 +1,6 @@
 #include <set>
 
+#include "drive/Hints.h"
 #include "drive/Sight.h"
 #include "drive/Subcommand.h"
 #include "engine/io/Http.h"
@@ -17,6 +18,10 @@ constexpr int kSlowestReply = 180;
 constexpr float kLostShare = 0.03f;
 constexpr float kSlowShare = 0.1f;
 constexpr float kLongestAbsence = 6 * 3600;
+constexpr float kTypingShare = 0.5f;
+constexpr float kRubOutShare = 0.4f;
+constexpr int kLongestRubOut = 20;
+constexpr float kHeedShare = 0.02f;
 
 constexpr std::array kWords{"Pom", "POMBLE", "TALLTOTEM", "폼블리그", "<color=#ff0000>x", "{0}{1}", "ポンブル123"};
 
@@ -38,9 +43,11 @@ class Monkey {
 
   void Act() {
     const float roll = mRandom.Value();
-    if (Input::isTyping() && roll < 0.5f) {
-      mSession.Send(
-          {.kind = InputEvent::Kind::Text, .text = kWords[mRandom.Range(0, static_cast<int>(kWords.size()))]});
+    if (Input::isTyping() && roll < kTypingShare) {
+      Type();
+    } else if (roll < kHeedShare && HasHint()) {
+      // Now and then it does what the tutorial's hand shows, as a player would, so that a lesson is not a wall.
+      if (const auto hint = WatchHint(mSession)) Obey(mSession, *hint);
     } else if (roll < 0.68f) {
       mSession.Tap(Target());
     } else if (roll < 0.76f) {
@@ -56,6 +63,15 @@ class Monkey {
   }
 
  private:
+  /// Types a word, or rubs out what is there, as a player who mistyped would.
+  void Type() {
+    if (mRandom.Value() < kRubOutShare) {
+      for (int letters = mRandom.Range(1, kLongestRubOut); letters > 0; --letters) mSession.PressKey(Key::Backspace);
+      return;
+    }
+    mSession.Send({.kind = InputEvent::Kind::Text, .text = kWords[mRandom.Range(0, static_cast<int>(kWords.size()))]});
+  }
+
   Vec2 Anywhere() { return Vec2{mRandom.Value(), mRandom.Value()} * Screen::size(); }
 
   Vec2 Target() {
