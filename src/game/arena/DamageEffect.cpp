@@ -27,11 +27,17 @@ void DamageEffect::Show(Vec2 pos, int damage, DamageType type) { Show(pos, std::
 
 void DamageEffect::Show(Vec2 pos, std::string damage, DamageType type) {
   if (!instance || (IngameEnv::instance && IngameEnv::instance->gameState == GameState::End)) return;
-  instance->mDamagePool.Request()->Show(GameManager::WorldToCanvas(pos), std::move(damage), type);
+  std::vector<Rect> inTheWay;
+  for (const auto& shown : instance->mShown)
+    if (shown && shown->node().activeSelf()) inTheWay.push_back(shown->reach());
+  const auto number = instance->mDamagePool.Request();
+  number->Show(GameManager::WorldToCanvas(pos), std::move(damage), type, inTheWay);
+  instance->mShown.push_back(number);
 }
 
 void DamageEffect::Return(UIEffect_Damage& number) {
   number.SetActive(false);
+  std::erase_if(mShown, [&](const Ref<UIEffect_Damage>& shown) { return !shown || &*shown == &number; });
   mDamagePool.Return(number);
 }
 

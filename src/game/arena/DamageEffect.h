@@ -22,6 +22,8 @@ class DamageEffect : public Component {
 
   Ref<UIEffect_Damage> effect;
   VestaObjectPool<UIEffect_Damage> mDamagePool;
+  /// Those on screen, which a new number keeps clear of.
+  std::vector<Ref<UIEffect_Damage>> mShown;
 };
 
 }  // namespace pomble

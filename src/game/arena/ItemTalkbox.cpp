@@ -17,13 +17,17 @@ namespace {
 
 constexpr Vec2 kOffset{0, 1.2f};
 constexpr float kFlashFadeSpeed = 4;
+/// How far the balloon swells when a cast completes.
+constexpr float kSwell = 1.3f;
+/// The tilt from which it swings in, and a little past upright.
+constexpr float kSwing = 18;
 
 }  // namespace
 
 POMBLE_COMPONENT(ItemTalkbox);
 
 void ItemTalkbox::Bind(Binder& bind) {
-  BIND(skillIconGroup, itemGroup, likeIconObj, hateIconObj, skillIconImage, skillIconFiledImage, itemImage);
+  BIND(bubble, skillIconGroup, itemGroup, likeIconObj, hateIconObj, skillIconImage, skillIconFiledImage, itemImage);
   bind.Self(anim);
 }
 
@@ -36,6 +40,31 @@ void ItemTalkbox::UpdateInfo() {
   if (!mTarget) return;
   ScaleWithWorld(node());
   node().SetPosition(mTarget->node().drawPosition() + kOffset);
+  KeepInView();
+}
+
+void ItemTalkbox::KeepInView() {
+  // Where the balloon reaches at its fullest and as it swings in, whatever its animation is doing now, so that it
+  // does not jerk about.
+  const Rect rect = bubble->rect();
+  Rect reach{bubble->localPosition(), bubble->localPosition()};
+  for (const float tilt : {-kSwing, 0.0f, kSwing}) {
+    const Affine swollen = Affine::From(bubble->localPosition(), tilt, {kSwell, kSwell});
+    for (const Vec2 corner : {rect.min, rect.max, Vec2{rect.min.x, rect.max.y}, Vec2{rect.max.x, rect.min.y}}) {
+      const Vec2 point = swollen.Point(corner);
+      reach.min = {std::min(reach.min.x, point.x), std::min(reach.min.y, point.y)};
+      reach.max = {std::max(reach.max.x, point.x), std::max(reach.max.y, point.y)};
+    }
+  }
+  const Vec2 low = node().ToWorld(reach.min), high = node().ToWorld(reach.max);
+  const Camera& camera = Camera::main();
+  const Vec2 viewLow = camera.ViewportToWorld({0, 0}), viewHigh = camera.ViewportToWorld({1, 1});
+  const auto shift = [](float lowEnd, float highEnd, float viewLowEnd, float viewHighEnd) {
+    if (highEnd > viewHighEnd) return viewHighEnd - highEnd;
+    return lowEnd < viewLowEnd ? viewLowEnd - lowEnd : 0.0f;
+  };
+  node().SetPosition(node().position() +
+                     Vec2{shift(low.x, high.x, viewLow.x, viewHigh.x), shift(low.y, high.y, viewLow.y, viewHigh.y)});
 }
 
 void ItemTalkbox::Show_GetItem(int itemID) { ShowItem(itemID, Data_Item::GetData(itemID)->ItemImageIndex()); }

@@ -13,7 +13,7 @@ class ItemTalkbox : public Component {
   static constexpr std::string_view kPrefab = "Prefabs/Hud/ItemTalkbox";
 
   void Init(const Ref<UnitFighter>& target);
-  /// Follows the fighter.
+  /// Follows the fighter, but stays whole on screen when the fighter leaps near an edge.
   void UpdateInfo();
   void Show_GetItem(int itemID);
   void Show_GetItem(const UserItemData& data);
@@ -24,12 +24,13 @@ class ItemTalkbox : public Component {
   void Bind(Binder& bind) override;
   void ShowItem(int itemID, int imageIndex);
   void Appear(bool isSkill);
+  void KeepInView();
   Routine CoItem();
   Routine CoSkill(float castTime);
   Routine CoHide();
 
   Ref<Animator> anim;
-  Ref<Node> skillIconGroup, itemGroup, likeIconObj, hateIconObj;
+  Ref<Node> bubble, skillIconGroup, itemGroup, likeIconObj, hateIconObj;
   Ref<Image> skillIconImage, skillIconFiledImage, itemImage;
   Ref<UnitFighter> mTarget;
 };

@@ -48,4 +48,22 @@ void SpreadNameplates(std::span<Nameplate> plates, float reach) {
   }
 }
 
+Vec2 StackClear(Vec2 wish, Vec2 size, std::span<const Rect> taken, float gap) {
+  const auto blocker = [&](Vec2 place) {
+    // Labels that only touch are clear, whatever the rounding.
+    const Vec2 margin = Vec2{gap, gap} - Vec2{0.01f, 0.01f};
+    const Vec2 low = place - size / 2 - margin, high = place + size / 2 + margin;
+    return std::ranges::find_if(taken, [&](const Rect& rect) {
+      return rect.min.x < high.x && low.x < rect.max.x && rect.min.y < high.y && low.y < rect.max.y;
+    });
+  };
+  // The place only rises, so each label can stand in the way once at most.
+  for (size_t moves = 0; moves < taken.size(); ++moves) {
+    const auto in = blocker(wish);
+    if (in == taken.end()) break;
+    wish.y = in->max.y + gap + size.y / 2;
+  }
+  return wish;
+}
+
 }  // namespace pomble

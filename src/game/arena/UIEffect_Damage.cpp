@@ -1,5 +1,7 @@
 #include "game/arena/UIEffect_Damage.h"
 
+#include "game/arena/Nameplates.h"
+
 namespace pomble {
 namespace {
 
@@ -35,32 +37,43 @@ constexpr std::array<Style, 6> kStyles{{
 
 const Style& StyleOf(DamageType type) { return kStyles.at(static_cast<size_t>(type)); }
 
+/// Between numbers that stack.
+constexpr float kGap = 2;
+
 }  // namespace
 
 POMBLE_COMPONENT(UIEffect_Damage);
 
 void UIEffect_Damage::Bind(Binder& bind) { BIND(text); }
 
-void UIEffect_Damage::Show(Vec2 pos, std::string value, DamageType type) {
+void UIEffect_Damage::Show(Vec2 pos, std::string value, DamageType type, std::span<const Rect> inTheWay) {
   StopAllRoutines();
   Tween::KillAll(node());
   Tween::KillAll(text);
   text->SetText(std::move(value));
   text->color = StyleOf(type).color;
   text->fontSize = StyleOf(type).fontSize;
+  // The text's own scale, and its tilt, which makes it a little taller.
+  mSize = Vec2{text->preferredWidth(), text->fontSize * 1.2f} * text->node().scale();
+  pos = StackClear(pos, mSize, inTheWay, kGap);
+  mTopY = pos.y + StyleOf(type).motion.rise;
   node().SetAnchoredPosition(pos);
   SetActive(true);
   StartRoutine(CoFloat(type));
 }
 
+Rect UIEffect_Damage::reach() const {
+  const Vec2 pos = node().anchoredPosition();
+  return {{pos.x - mSize.x / 2, pos.y - mSize.y / 2}, {pos.x + mSize.x / 2, mTopY + mSize.y / 2}};
+}
+
 Routine UIEffect_Damage::CoFloat(DamageType type) {
   const Motion& motion = StyleOf(type).motion;
-  const float topY = node().anchoredPosition().y + motion.rise;
   const ShakeOptions shake{.strength = {motion.shakeStrength, motion.shakeStrength}, .vibrato = 20, .randomness = 1};
   node().SetScale(motion.startScale);
   Tween::Scale(node(), 1, motion.popSeconds).SetEase(motion.popEase);
   co_await Tween::Shake(node(), motion.shakeSeconds, shake);
-  Tween::AnchorPosY(node(), topY, motion.endSeconds).SetEase(motion.endEase);
+  Tween::AnchorPosY(node(), mTopY, motion.endSeconds).SetEase(motion.endEase);
   co_await Tween::Fade(text, 0, motion.endSeconds).SetEase(motion.endEase);
   hideAction(*this);
 }

@@ -5,6 +5,7 @@
 #include "game/arena/ItemTalkbox.h"
 #include "game/arena/Nameplates.h"
 #include "game/arena/PanelIngameRule.h"
+#include "game/battle/DamageNumber.h"
 #include "game/data/Data_League.h"
 #include "game/state/UserAreaStageData.h"
 
@@ -94,6 +95,69 @@ TEST_F(HudTest, ACastBarHoldsWhileTheWorldIsFrozen) {
   TimeScaleManager::isStopGround = false;
   Simulate(2);
   EXPECT_FALSE(box.node().isActive());
+}
+
+TEST(StackClearTest, RisesOverWhatIsInTheWayAndNoFurther) {
+  const std::vector<Rect> taken{{{-20, -10}, {20, 10}}, {{-20, 12}, {20, 40}}, {{100, -10}, {140, 10}}};
+  const struct {
+    Vec2 wish, place;
+  } cases[] = {
+      {{0, 0}, {0, 52}},       // Over both of the stack.
+      {{60, 0}, {60, 0}},      // Between two, clear of each.
+      {{110, 30}, {110, 30}},  // Above one already.
+      {{120, 5}, {120, 22}},   // Over the one that it touches.
+  };
+  for (auto [wish, place] : cases) {
+    const Vec2 got = StackClear(wish, {30, 20}, taken, 2);
+    EXPECT_NEAR(got.x, place.x, 1e-3f) << wish.x << "," << wish.y;
+    EXPECT_NEAR(got.y, place.y, 1e-3f) << wish.x << "," << wish.y;
+  }
+}
+
+TEST_F(HudTest, NumbersOfFightersWhoStandCloseDoNotRunTogether) {
+  Stage({.fighters = {Plain(), Plain()}}, 0.1f);
+  for (int i = 0; i < 6; ++i) DamageEffect::Show(DamageNumberPosition(fighter(1 + i % 2)), 890 + i, DamageType::Damage);
+  DamageEffect::Show(DamageNumberPosition(me()), 1234, DamageType::Critical);
+  ASSERT_EQ(Showing<UIEffect_Damage>().size(), 7u);
+  // Until the first of them fades.
+  for (float seconds = 0; seconds < 0.3f; seconds += 0.05f) {
+    const auto numbers = Showing<UIEffect_Damage>();
+    const auto boxOf = [](UIEffect_Damage& number) {
+      Text& text = *number.node().Find("text")->Get<Text>();
+      const Vec2 half = Vec2{text.preferredWidth(), text.fontSize} * text.node().scale() / 2;
+      return Rect{number.node().anchoredPosition() - half, number.node().anchoredPosition() + half};
+    };
+    for (size_t i = 0; i < numbers.size(); ++i)
+      for (size_t j = i + 1; j < numbers.size(); ++j) {
+        const Rect a = boxOf(*numbers[i]), b = boxOf(*numbers[j]);
+        EXPECT_TRUE(a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y)
+            << i << " and " << j << " at " << seconds << " s";
+      }
+    Simulate(0.05f);
+  }
+}
+
+TEST_F(HudTest, ACastBubbleStaysWholeOnScreenOverALeap) {
+  Stage();
+  const auto viewLow = [] { return Camera::main().ViewportToWorld({0, 0}); };
+  const auto viewHigh = [] { return Camera::main().ViewportToWorld({1, 1}); };
+  ItemTalkbox& box = *me().talkbox;
+  const auto bubble = box.node().Find("bubble");
+  for (const Vec2 spot : {Vec2{0, viewHigh().y - 0.3f}, Vec2{viewLow().x + 0.1f, viewHigh().y - 0.6f}}) {
+    box.Show_UseSkill(1, 2);
+    for (int frame = 0; frame < 30; ++frame) {
+      me().node().SetPosition(spot);
+      Frames(1);
+      const Rect rect = bubble->rect();
+      Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+      for (const Vec2 corner : {rect.min, rect.max, Vec2{rect.min.x, rect.max.y}, Vec2{rect.max.x, rect.min.y}}) {
+        const Vec2 point = bubble->ToWorld(corner);
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+      }
+      ASSERT_TRUE(low.x >= viewLow().x && high.x <= viewHigh().x && high.y <= viewHigh().y) << frame;
+    }
+  }
 }
 
 TEST_F(HudTest, NumbersAreReusedAndStopWithTheFight) {
