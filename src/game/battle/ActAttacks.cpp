@@ -136,8 +136,8 @@ void ActChargeAttack::Ram(UnitFighter& target, int dmg) {
   target.Act(UnitAction::Knock, true);
   fighter->UseWeapon();
   SoundManager::instance()->PlaySFX(SFXType::HitDefault);
-  // The blow may have been reflected and killed the charger, who must stay down.
-  if (!fighter->isAlive()) return;
+  // The blow may have been reflected and killed the charger, who must stay down, or won the round.
+  if (!fighter->canStagger()) return;
   fighter->ChangePosZ(ConfigData::NORMAL_Z);
   fighter->Act(UnitAction::Crash, true);
 }

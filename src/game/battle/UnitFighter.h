@@ -43,6 +43,8 @@ class UnitFighter : public Component, public IMsgUnit {
   void GainStamina(float amount);
   bool isAlive() const { return data->curHp > 0; }
   bool isAirborne() const { return data->jumpType != JumpType::None; }
+  /// Whether a charge may end in a stagger of its own: not once the fighter has fallen, or won the round and roars.
+  bool canStagger() const { return isAlive() && data->isPlayAI; }
   /// Standing, walking or jumping about.
   bool isFree() const;
   /// Stuck in an action whose routine was stopped, as ice leaves it.

@@ -139,7 +139,7 @@ Routine SkillCharge::Excute() {
 
   Sound(SFXType::Smash);
   fighter->UseWeapon();
-  if (!fighter->isAlive()) co_return;
+  if (!fighter->canStagger()) co_return;
   fighter->Halt();
   fighter->ChangePosZ(ConfigData::NORMAL_Z);
   fighter->Act(UnitAction::Crash, true);

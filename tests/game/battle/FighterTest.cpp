@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "game/data/ConfigData.h"
 #include "support/BattleTest.h"
 
@@ -157,6 +159,20 @@ TEST_F(FighterTest, AChargerKilledByReflectionStaysDown) {
   Simulate(6);
   EXPECT_FALSE(me().colBody->enabled());
   EXPECT_EQ(me().anim->curMotion, UnitMotion::Down);
+}
+
+TEST_F(FighterTest, AChargeThatFellsTheLastFoeEndsInARoar) {
+  constexpr int kChargeSkillID = 5;
+  for (const auto& charge :
+       std::vector<std::function<void(UnitFighter&)>>{[](UnitFighter& unit) { unit.Act(UnitAction::Charge, true); },
+                                                      [](UnitFighter& unit) { unit.ExcuteSkill(kChargeSkillID); }}) {
+    Stage({.fighters = {Plain(), Plain()}}, 3);
+    foe().data->curHp = 1;
+    charge(me());
+    ASSERT_TRUE(SimulateUntil([] { return !foe().isAlive(); }, 2));
+    EXPECT_TRUE(SimulateUntil([] { return me().anim->curMotion == UnitMotion::Roar; }, 2));
+    EXPECT_FALSE(me().colBody->enabled());
+  }
 }
 
 TEST_F(FighterTest, AGraphThatNeverActsOrIsMissingDoesNotHangTheFighter) {
