@@ -154,10 +154,15 @@ Routine ActThrowItem::Act() {
     fighter->Look(true);
     fighter->anim->ChangeMotion(UnitMotion::Throw);
     fighter->data->atkTime = false;
-    do {
+    // A throw that was broken off into Idle throws nothing, even if its striking frame came in the same step.
+    for (;;) {
       co_await NextStep();
-    } while (!fighter->anim->IsPlaying(UnitMotion::Idle) && !fighter->data->atkTime);
-    if (std::exchange(fighter->data->atkTime, false)) fighter->Throw();
+      if (fighter->anim->IsPlaying(UnitMotion::Idle)) break;
+      if (std::exchange(fighter->data->atkTime, false)) {
+        fighter->Throw();
+        break;
+      }
+    }
   }
   co_await TimeScaleManager::YieldSec(0.18f);
   Exit();

@@ -67,10 +67,11 @@ void ThrowItem::ThrowWeapon(const UnitWeapon& weapon, UnitFighter& fighter, Vec2
   Launch(fighter, targetPos, dmg, AttackType::Throw, weapon.sprRenderer->sprite);
   mWeaponData = weapon.data;
   mRemainCount = weapon.remainCount - 1;
-  sprItem->node().SetLocalY(ConfigItem::weaponCenterPivotDic.at(weapon.type()));
+  // A spear flies point first; anything else tumbles about its middle.
   if (weapon.type() == WeaponType::Spear) {
     node().SetLocalRotation(fighter.facing() * -90);
   } else {
+    sprItem->node().SetLocalY(ConfigItem::weaponCenterPivotDic.at(weapon.type()));
     rigid->SetAngularVelocity(-fighter.facing() * kSpin);
   }
 }

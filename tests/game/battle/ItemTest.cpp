@@ -1,5 +1,6 @@
 #include "game/battle/ThrowItem.h"
 #include "game/battle/UnitItem.h"
+#include "game/data/ConfigItem.h"
 #include "support/BattleTest.h"
 
 namespace pomble {
@@ -84,6 +85,32 @@ TEST_F(ItemTest, AThrownWeaponHitsAndFallsBackWithOneUseLess) {
   EXPECT_TRUE(me().IsDefaultWeapon());
   EXPECT_TRUE(env().throwItemList.empty());
   EXPECT_EQ(env().unitItemList.at(0)->remainCount, uses - 1);
+}
+
+TEST_F(ItemTest, AThrownSpearFliesPointFirstAndOtherWeaponsTumble) {
+  for (const int itemID : {kSpear, kAxe}) {
+    Stage({.fighters = {Plain(), Plain()}}, 5);
+    Hand(itemID, me());
+    me().Act(UnitAction::ThrowItem, true);
+    ASSERT_TRUE(SimulateUntil([] { return !env().throwItemList.empty(); }, 1));
+    const ThrowItem& thrown = *env().throwItemList.at(0);
+    const float spriteY = thrown.node().Find("sprItem")->localPosition().y;
+    const float pivot = ConfigItem::weaponCenterPivotDic.at(Data_Equip::GetData(itemID)->equipType());
+    EXPECT_EQ(spriteY, itemID == kSpear ? 0 : pivot) << itemID;
+    EXPECT_EQ(std::abs(thrown.node().localRotation()) == 90, itemID == kSpear) << itemID;
+  }
+}
+
+TEST_F(ItemTest, AThrowBrokenOffIntoIdleKeepsTheWeapon) {
+  Stage({.fighters = {Plain(), Plain()}}, 5);
+  Hand(kAxe, me());
+  me().Act(UnitAction::ThrowItem, true);
+  // The striking frame and the end of the motion come in the same step.
+  me().anim->ChangeMotion(UnitMotion::Idle);
+  me().data->atkTime = true;
+  ASSERT_TRUE(Finish(me()));
+  EXPECT_EQ(me().weapon->data->ItemID, kAxe);
+  EXPECT_TRUE(env().throwItemList.empty());
 }
 
 TEST_F(ItemTest, AStoneIsThrownAsAnAttackAndAMissEndsAtTheWall) {
