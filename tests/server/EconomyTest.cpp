@@ -66,7 +66,19 @@ TEST_F(Economy, EveryGoodsOnSaleCanBeBoughtAndGivesSomething) {
 
 TEST_F(Economy, TheStoreChecksPriceRoomAndLimit) {
   Start(Profile::New);
-  EXPECT_EQ(client.Try("buygoods", {{"goodsid", 4}}), Success);
+  const auto present = client.Send<ResRewardData>("buygoods", {{"goodsid", 4}}).totemdata.value();
+  // The tutorial keeps the player in the store until the present is seen, so a client that missed the reply gets
+  // the same totems again, and nothing more, until the tutorial is over.
+  const auto again = client.Send<ResRewardData>("buygoods", {{"goodsid", 4}});
+  const auto ids = [](const TotemList& totems) {
+    std::vector<std::int64_t> found;
+    for (const auto& totem : totems) found.push_back(totem.ID);
+    return found;
+  };
+  EXPECT_EQ(ids(again.totemdata.value()), ids(present));
+  EXPECT_EQ(again.goodsdata->BuyCount, 1);
+  EXPECT_EQ(State().totemdata->size(), present.size());
+  Edit([](Player& player) { player.user().MainScenario = step::kTutorialEnd; });
   ExpectRefused(InfraFail, "buygoods", {{"goodsid", 4}});
   ExpectRefused(InfraFail, "buygoods", {{"goodsid", 22}});
   ExpectRefused(WrongRequest, "buygoods",

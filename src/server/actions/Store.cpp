@@ -62,16 +62,29 @@ ResRewardData Deliver(Player& player, const GoodsRow& goods) {
   return reply;
 }
 
-/// The reply to an invoice that has been paid before, for a client that never saw the first one.
-ResRewardData RepeatOrder(Player& player, const Order& order) {
+std::vector<std::int64_t> IdsOf(const ResRewardData& reply) {
+  std::vector<std::int64_t> ids;
+  for (const auto& totem : reply.totemdata.value_or(TotemList())) ids.push_back(totem.ID);
+  return ids;
+}
+
+/// The reply to a purchase that has been made before, for a client that never saw the first one.
+ResRewardData RepeatDelivery(Player& player, int goodsID, const std::vector<std::int64_t>& totemIDs) {
   ResRewardData reply;
-  reply.goodsdata = EnsureRecord(player.goods(), &UserGoodsRecord::GoodsID, order.goodsID);
+  reply.goodsdata = EnsureRecord(player.goods(), &UserGoodsRecord::GoodsID, goodsID);
   TotemList totems;
-  for (const auto id : ParseJson<std::vector<std::int64_t>>(order.totemIDs)) {
+  for (const auto id : totemIDs) {
     if (const auto totem = player.FindTotem(id)) totems.push_back(*totem);
   }
   if (!totems.empty()) reply.totemdata = std::move(totems);
   return reply;
+}
+
+/// Whether the tutorial's present is given already. Until the tutorial is over it is given again, the same totems,
+/// since the tutorial keeps the player in the store until they have been seen.
+bool IsPresentGiven(Player& player, const GoodsRow& goods) {
+  const auto* record = FindRecord(player.goods(), &UserGoodsRecord::GoodsID, goods.GoodsID);
+  return goods.GoodsID == kTutorialGoods && player.inTutorial() && record && record->BuyCount > 0;
 }
 
 }  // namespace
@@ -95,6 +108,7 @@ ResRewardData BuyGoods(Player& player, const Request& request) {
   const auto goods = Found(player.tables.goods.Find(request.Int("goodsid")));
   const auto currency = static_cast<RewardType>(goods->BuyType);
   Require(currency != RewardType::Cash);
+  if (IsPresentGiven(player, *goods)) return RepeatDelivery(player, goods->GoodsID, player.received().tutorialPresent);
   if (goods->Category == kTicketCategory) {
     Require(player.CountTotems() + goods->TotalCount <= user.InvenCount(), ServerState::MaxInven);
   }
@@ -104,7 +118,9 @@ ResRewardData BuyGoods(Player& player, const Request& request) {
   } else {
     player.Pay(currency, goods->Price);
   }
-  return Deliver(player, *goods);
+  ResRewardData reply = Deliver(player, *goods);
+  if (goods->GoodsID == kTutorialGoods) player.received().tutorialPresent = IdsOf(reply);
+  return reply;
 }
 
 ResRewardData Invoice(Player& player, const Request& request) {
@@ -117,13 +133,12 @@ ResRewardData Invoice(Player& player, const Request& request) {
   if (const auto order =
           database.First<Order, 3>("SELECT uid, goods, totems FROM orders WHERE order_hash = ?", orderHash)) {
     Require(order->uid == player.uid() && order->goodsID == goods->GoodsID);
-    return RepeatOrder(player, *order);
+    return RepeatDelivery(player, order->goodsID, ParseJson<std::vector<std::int64_t>>(order->totemIDs));
   }
 
   ResRewardData reply = Deliver(player, *goods);
-  std::vector<std::int64_t> totemIDs;
-  for (const auto& totem : reply.totemdata.value_or(TotemList())) totemIDs.push_back(totem.ID);
-  database.Run("INSERT INTO orders VALUES (?, ?, ?, ?)", orderHash, player.uid(), goods->GoodsID, WriteJson(totemIDs));
+  database.Run("INSERT INTO orders VALUES (?, ?, ?, ?)", orderHash, player.uid(), goods->GoodsID,
+               WriteJson(IdsOf(reply)));
   return reply;
 }
 

@@ -51,8 +51,10 @@ struct Received {
   std::vector<int> mails, notices;
   std::vector<std::string> coupons;
   bool tutorialBox = false;
+  /// The totems of the tutorial's present, for a client that asks again.
+  std::vector<std::int64_t> tutorialPresent;
 
-  POMBLE_FIELDS(mails, notices, coupons, tutorialBox)
+  POMBLE_FIELDS(mails, notices, coupons, tutorialBox, tutorialPresent)
 };
 
 /// The saved state of one account, inside one transaction. A section is read when it is first asked for, and Save
