@@ -105,6 +105,59 @@ TEST_F(PvP, RankingsAgreeWithEachOther) {
   ExpectRefused(UserDataNotFound, "getuserinfosetdata", {{"otheruid", 5000}});
 }
 
+// Ranks are counted in bands of trophies, so the table puts lines on both sides of band edges and on equal trophies.
+TEST_F(PvP, RanksCountEveryLineAboveThroughSeasonsAndRestarts) {
+  struct Line {
+    std::int64_t uid;
+    int trophy, country;
+  };
+  const std::vector<std::pair<int, int>> kAccounts = {{0, 1},   {63, 2},  {64, 2},  {64, 2},   {65, 3},
+                                                      {127, 1}, {128, 2}, {129, 3}, {2000, 2}, {5000, 2}};
+  Start(Profile::Veteran);
+  std::vector<TestClient> clients;
+  std::vector<Line> accounts;
+  for (const auto& [trophy, country] : kAccounts) {
+    TestClient& other = clients.emplace_back(NewClient());
+    other.Login(fmt::format("ranked-{}", clients.size()));
+    server->Edit(other.uid, [&](Player& player) {
+      player.pvp().Trophy = trophy;
+      player.user().Country = country;
+    });
+    accounts.push_back({other.uid, trophy, country});
+  }
+  accounts.push_back({client.uid, State().userpvpdata->Trophy, static_cast<int>(Country::US)});
+  clients.push_back(client);
+
+  const auto expectRanks = [&](const char* when) {
+    std::vector<Line> lines = accounts;
+    for (const auto& bot : tables().pvpghost) lines.push_back({bot->GhostID, bot->Trophy, bot->GhostID % 5 + 1});
+    for (std::size_t i = 0; i < accounts.size(); ++i) {
+      const Line& me = accounts[i];
+      const auto rankAmong = [&](bool sameCountry) {
+        return 1 + std::ranges::count_if(lines, [&](const Line& line) {
+                 const bool above = line.trophy > me.trophy || (line.trophy == me.trophy && line.uid < me.uid);
+                 return above && line.uid != me.uid && (!sameCountry || line.country == me.country);
+               });
+      };
+      auto around = clients[i].Send<ResRankData>("getarounduserlist", {{"country", me.country}});
+      ASSERT_EQ(around.resultCode, Success);
+      EXPECT_EQ(around.currentrank, rankAmong(false)) << when << ", trophies " << me.trophy;
+      const RankRecord* own = FindRecord(*around.ranklist, &RankRecord::uid, me.uid);
+      ASSERT_TRUE(own) << when << ", trophies " << me.trophy;
+      EXPECT_EQ(own->rank, rankAmong(true)) << when << ", trophies " << me.trophy;
+    }
+  };
+  expectRanks("at first");
+
+  now = *client.Send<ResRankData>("getranklist", {{"country", 0}}).pvpseasontime;
+  for (Line& line : accounts) line.trophy = std::min(line.trophy, Config(ConfigType::PVP_RESET_TROPHY));
+  expectRanks("after the season's cut");
+
+  server.reset();
+  server.emplace(options);
+  expectRanks("after a restart");
+}
+
 TEST_F(PvP, TierRewardsArePaidOneAtATime) {
   Start(Profile::New);
   const int gems = User().Gem;

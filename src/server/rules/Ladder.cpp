@@ -12,12 +12,36 @@ constexpr int kCountries = static_cast<int>(Country::CHT);
 constexpr std::size_t kBotsToDrawFrom = 4;
 constexpr int kSeasonsInHall = 20;
 
+// How many lines each country has in each band of 64 trophies, so that a rank walks along one band only. The counts
+// belong to this connection and live in memory: they are made again from the standings at every start, and their
+// triggers keep them in step inside the same transactions.
+constexpr const char kBands[] = R"(
+  PRAGMA temp_store = MEMORY;
+  CREATE TEMP TABLE bands (
+    country INTEGER NOT NULL, band INTEGER NOT NULL, lines INTEGER NOT NULL, PRIMARY KEY (country, band))
+    WITHOUT ROWID;
+  INSERT INTO bands SELECT country, trophy >> 6, count(*) FROM standings GROUP BY 1, 2;
+
+  CREATE TEMP TRIGGER bands_after_insert AFTER INSERT ON standings BEGIN
+    INSERT INTO bands VALUES (new.country, new.trophy >> 6, 1) ON CONFLICT DO UPDATE SET lines = lines + 1;
+  END;
+  CREATE TEMP TRIGGER bands_after_delete AFTER DELETE ON standings BEGIN
+    UPDATE bands SET lines = lines - 1 WHERE country = old.country AND band = old.trophy >> 6;
+  END;
+  CREATE TEMP TRIGGER bands_after_update AFTER UPDATE OF country, trophy ON standings
+    WHEN old.country != new.country OR old.trophy >> 6 != new.trophy >> 6 BEGIN
+    UPDATE bands SET lines = lines - 1 WHERE country = old.country AND band = old.trophy >> 6;
+    INSERT INTO bands VALUES (new.country, new.trophy >> 6, 1) ON CONFLICT DO UPDATE SET lines = lines + 1;
+  END;
+)";
+
 }  // namespace
 
 void Ladder::Open() {
   Database& database = world_.database;
   const std::int64_t today = StartOfDay(world_.now).time_since_epoch().count();
   database.Run("INSERT OR IGNORE INTO settings VALUES ('season', 1), ('seasonStart', ?)", today);
+  database.RunScript(kBands);
 
   database.Run("DELETE FROM standings WHERE uid < ?", kFirstPlayerID);
   for (const auto& bot : world_.tables.pvpghost) {
@@ -70,17 +94,20 @@ void Ladder::Post(const UserInfoRecord& user, const PvPState& pvp) {
       pvp.SeasonPlayCount > 0 ? pvp.Season : 0);
 }
 
-// Each count is a bare walk along an index. The last term leaves out the asker's own line, which may be out of date.
+// The bands above count whole, then the walks go along the asker's band and its equals. The last term leaves out the
+// asker's own line, which may be out of date.
 int Ladder::Rank(std::int64_t uid, int trophy, int country) {
   if (country == 0) {
     return *world_.database.First<int>(
-        "SELECT 1 + (SELECT count(*) FROM standings WHERE trophy > ?2)"
+        "SELECT 1 + (SELECT coalesce(sum(lines), 0) FROM bands WHERE band > ?2 >> 6)"
+        " + (SELECT count(*) FROM standings WHERE trophy > ?2 AND trophy < ((?2 >> 6) + 1) << 6)"
         " + (SELECT count(*) FROM standings WHERE trophy = ?2 AND uid < ?1)"
         " - (SELECT count(*) FROM standings WHERE uid = ?1 AND trophy > ?2)",
         uid, trophy);
   }
   return *world_.database.First<int>(
-      "SELECT 1 + (SELECT count(*) FROM standings WHERE country = ?3 AND trophy > ?2)"
+      "SELECT 1 + (SELECT coalesce(sum(lines), 0) FROM bands WHERE country = ?3 AND band > ?2 >> 6)"
+      " + (SELECT count(*) FROM standings WHERE country = ?3 AND trophy > ?2 AND trophy < ((?2 >> 6) + 1) << 6)"
       " + (SELECT count(*) FROM standings WHERE country = ?3 AND trophy = ?2 AND uid < ?1)"
       " - (SELECT count(*) FROM standings WHERE country = ?3 AND uid = ?1 AND trophy > ?2)",
       uid, trophy, country);

@@ -26,6 +26,12 @@ class Database {
   /// Rolls back unless it is committed.
   SQLite::Transaction Begin() { return SQLite::Transaction(connection_); }
 
+  /// Runs statements that take no values, such as the ones that set up the connection.
+  template <std::size_t N>
+  void RunScript(const char (&sql)[N]) {
+    connection_.exec(sql);
+  }
+
   template <std::size_t N, class... Values>
   void Run(const char (&sql)[N], const Values&... values) {
     Bind(sql, values...).exec();
