@@ -10,6 +10,7 @@ namespace {
 constexpr std::string_view kIdle = "Fighter_Idle";
 constexpr std::string_view kMove = "Fighter_Move";
 constexpr std::string_view kRoll = "Fighter_Roll";
+constexpr std::string_view kJump = "Fighter_Jump";
 constexpr std::string_view kSwing = "Fighter_Attack_Swing";
 constexpr std::string_view kAirSwing = "Fighter_Attack_AirSwing";
 constexpr std::string_view kSmash = "Fighter_Skill_Smash";
@@ -241,8 +242,10 @@ Routine FighterAnimTest::CoDust() {
 }
 
 Routine FighterAnimTest::CoJump() {
-  anim->Play("Fighter_Jump");
-  co_await Until([this] { return anim->normalizedTime() >= 1; });
+  anim->Play(kJump);
+  co_await Until([this] { return !StateCheck(kJump) || anim->normalizedTime() >= 1; });
+  // A fall that landed during the crouch took the jump over.
+  if (!StateCheck(kJump)) co_return;
   bJump = true;
   anim->Play("Fighter_Air");
   rigd->SetVelocity(rigd->velocity() + Vec2{0, kJumpSpeed});
