@@ -93,8 +93,8 @@ void FighterAnimTest::Update() {
   // A motion that has played out holds its last pose, and no battle is here to end it.
   const bool holdsPose = bJump || bKnock || stand || jump || StateCheck(kCasting) || StateCheck(kMove);
   if (!holdsPose && anim->normalizedTime() >= 1) anim->Play(kIdle);
-  Walk();
-  Perform();
+  // The arrows come first: while one is held, or as a run stops, no other key acts.
+  if (!Walk()) Perform();
   if (Input::IsKeyHeld(Key{'R'})) Scenes::Load("Developer/Tuning");
 }
 
@@ -117,17 +117,19 @@ void FighterAnimTest::KeepDust() {
   }
 }
 
-void FighterAnimTest::Walk() {
+bool FighterAnimTest::Walk() {
   const float direction = Input::IsKeyHeld(Key::Right) ? 1 : Input::IsKeyHeld(Key::Left) ? -1 : 0;
   if (direction == 0) {
-    if (StateCheck(kMove)) anim->Play(kIdle);
-    return;
+    if (!StateCheck(kMove)) return false;
+    anim->Play(kIdle);
+    return true;
   }
   rigd->SetVelocity({direction * kRunSpeed, rigd->velocity().y});
-  if (bJump || jump) return;
+  if (bJump || jump) return true;
   stand.Stop();
   node().SetScale({direction, 1});
   anim->Play(kMove);
+  return true;
 }
 
 void FighterAnimTest::Perform() {

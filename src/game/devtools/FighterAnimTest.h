@@ -26,7 +26,8 @@ class FighterAnimTest : public Component {
 
   void TestWidgets();
   void KeepDust();
-  void Walk();
+  /// Answers whether the arrows had their way this frame.
+  bool Walk();
   void Perform();
   void PerformFromIdle(Key key, std::string_view state);
   void CastingComplete();

@@ -55,5 +55,21 @@ TEST_F(SandboxTest, AKnockedPuppetThatLandsDuringTheCrouchOfAJumpStaysDown) {
   EXPECT_EQ(state->text(), "Fighter_Move");
 }
 
+TEST_F(SandboxTest, AnArrowHeldInTheAirOnlySteersAndKeepsTheOtherKeysOff) {
+  const auto state = Start();
+  Hold(Key::Space, 1);
+  ASSERT_TRUE(SimulateUntil([&] { return state->text() == "Fighter_Air"; }));
+  const auto body = Scenes::current().Find("figure")->Get<RigidBody>();
+
+  Input::Push({.kind = InputEvent::Kind::KeyDown, .key = Key::Right});
+  Input::Push({.kind = InputEvent::Kind::KeyDown, .key = Key{'A'}});
+  Frames(3);
+  EXPECT_EQ(state->text(), "Fighter_Air");
+  EXPECT_GT(body->velocity().x, 6);
+  Input::Push({.kind = InputEvent::Kind::KeyUp, .key = Key::Right});
+  Frames(2);
+  EXPECT_EQ(state->text(), "Fighter_Attack_AirSwing");
+}
+
 }  // namespace
 }  // namespace pomble
