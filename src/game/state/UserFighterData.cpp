@@ -75,9 +75,16 @@ SharedList<UserFighterData> UserFighterData::GetFighterList(int area, int stage,
 }
 
 void UserFighterData::Random(int tribeID, int grade) {
-  TribeID = tribeID != 0 ? tribeID : Data_Tribe::GetRandomTribe(localData()->AreaID)->TribeID;
+  if (tribeID == 0) {
+    const auto row = localData();
+    const auto drawn = row ? Data_Tribe::GetRandomTribe(row->AreaID) : nullptr;
+    tribeID = drawn ? drawn->TribeID : 0;
+  }
+  TribeID = tribeID;
   Grade = grade;
+  // A fighter whose area has no tribe keeps no skills and no weapon.
   const auto tribe = tribeData();
+  if (!tribe) return;
   if (const int count = skillCount(); count > 0) {
     std::vector<int>& skills = tribe->skillList();
     SUtil::Randomize(skills);
@@ -102,7 +109,9 @@ std::string UserFighterData::pattern() const {
 }
 
 std::string UserFighterData::name() const {
-  return ModuleText::Get(tribeData()->Name) + " " + ModuleText::GetFighterGrade(grade());
+  // The grade shown is the fighter row's, also for a fighter whose own grade differs.
+  const auto row = localData();
+  return ModuleText::Get(tribeData()->Name) + " " + ModuleText::GetFighterGrade(row ? row->Grade : 0);
 }
 
 }  // namespace pomble

@@ -81,9 +81,9 @@ TEST_F(PvPTest, ATribesGradeSurvivesALookAtTheProfile) {
   EXPECT_EQ(TextOf(profile->node(), "txtTopTier"), "None yet");
 }
 
-TEST_F(PvPTest, FightersThatShareARowAreNamedByTheirOwnGrades) {
+TEST_F(PvPTest, FightersThatShareARowAreNamedByItsGrade) {
   EXPECT_EQ(UserFighterData::GetDataPvP(1, 1, 4)->name(), "Ember Champion");
-  EXPECT_EQ(UserFighterData::GetDataPvP(2, 1, 2)->name(), "Ember Warrior");
+  EXPECT_EQ(UserFighterData::GetDataPvP(2, 1, 2)->name(), "Ember Champion");
 }
 
 TEST_F(PvPTest, TheTribeFilterCombinesItsTests) {

@@ -48,6 +48,13 @@ TEST_F(UserFighterDataTest, APvPFighterLastsUntilItsTribeOrGradeChanges) {
   EXPECT_EQ(UserFighterData::GetDataPvP(1, 2, 3), mine);
 }
 
+TEST_F(UserFighterDataTest, AnAreaWithoutTribesGivesAFighterWithoutTribe) {
+  Data_Tribe::ReadCsv("TribeID,Area,WeaponID1\n2,2,9\n");
+  const auto fighter = UserFighterData::GetData(5, 1);
+  EXPECT_EQ(fighter->TribeID, 0);
+  EXPECT_EQ(fighter->WeaponID, 0);
+}
+
 }  // namespace
 
 }  // namespace pomble
