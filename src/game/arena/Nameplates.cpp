@@ -48,10 +48,10 @@ void SpreadNameplates(std::span<Nameplate> plates, float reach) {
   }
 }
 
-Vec2 StackClear(Vec2 wish, Vec2 size, std::span<const Rect> taken, float gap) {
+Vec2 StackClear(Vec2 wish, Vec2 size, std::span<const Rect> taken, Vec2 gap) {
   const auto blocker = [&](Vec2 place) {
     // Labels that only touch are clear, whatever the rounding.
-    const Vec2 margin = Vec2{gap, gap} - Vec2{0.01f, 0.01f};
+    const Vec2 margin = gap - Vec2{0.01f, 0.01f};
     const Vec2 low = place - size / 2 - margin, high = place + size / 2 + margin;
     return std::ranges::find_if(taken, [&](const Rect& rect) {
       return rect.min.x < high.x && low.x < rect.max.x && rect.min.y < high.y && low.y < rect.max.y;
@@ -61,7 +61,7 @@ Vec2 StackClear(Vec2 wish, Vec2 size, std::span<const Rect> taken, float gap) {
   for (size_t moves = 0; moves < taken.size(); ++moves) {
     const auto in = blocker(wish);
     if (in == taken.end()) break;
-    wish.y = in->max.y + gap + size.y / 2;
+    wish.y = in->max.y + gap.y + size.y / 2;
   }
   return wish;
 }

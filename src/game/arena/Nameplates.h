@@ -15,8 +15,8 @@ struct Nameplate {
 /// Moves the plates, which keep their order, as little as it takes to stand clear of each other within `reach` of 0.
 void SpreadNameplates(std::span<Nameplate> plates, float reach);
 
-/// Where a label of `size` that would stand centred on `wish` goes to keep `gap` clear of the labels already `taken`:
-/// straight up, over each one in its way, so that labels that arrive together read as a stack.
-Vec2 StackClear(Vec2 wish, Vec2 size, std::span<const Rect> taken, float gap);
+/// Where a label of `size` that would stand centred on `wish` goes to keep `gap` (across, up) clear of the labels
+/// already `taken`: straight up, over each one in its way, so that labels that arrive together read as a stack.
+Vec2 StackClear(Vec2 wish, Vec2 size, std::span<const Rect> taken, Vec2 gap);
 
 }  // namespace pomble

@@ -37,8 +37,8 @@ constexpr std::array<Style, 6> kStyles{{
 
 const Style& StyleOf(DamageType type) { return kStyles.at(static_cast<size_t>(type)); }
 
-/// Between numbers that stack.
-constexpr float kGap = 2;
+/// Between numbers that stack, and beside each other, where two must not read as one.
+constexpr Vec2 kGap{16, 2};
 
 }  // namespace
 

@@ -106,34 +106,43 @@ TEST(StackClearTest, RisesOverWhatIsInTheWayAndNoFurther) {
       {{60, 0}, {60, 0}},      // Between two, clear of each.
       {{110, 30}, {110, 30}},  // Above one already.
       {{120, 5}, {120, 22}},   // Over the one that it touches.
+      {{76, 0}, {76, 22}},     // Over the one too close beside it to read apart.
   };
   for (auto [wish, place] : cases) {
-    const Vec2 got = StackClear(wish, {30, 20}, taken, 2);
+    const Vec2 got = StackClear(wish, {30, 20}, taken, {10, 2});
     EXPECT_NEAR(got.x, place.x, 1e-3f) << wish.x << "," << wish.y;
     EXPECT_NEAR(got.y, place.y, 1e-3f) << wish.x << "," << wish.y;
   }
 }
 
 TEST_F(HudTest, NumbersOfFightersWhoStandCloseDoNotRunTogether) {
-  Stage({.fighters = {Plain(), Plain()}}, 0.1f);
-  for (int i = 0; i < 6; ++i) DamageEffect::Show(DamageNumberPosition(fighter(1 + i % 2)), 890 + i, DamageType::Damage);
-  DamageEffect::Show(DamageNumberPosition(me()), 1234, DamageType::Critical);
-  ASSERT_EQ(Showing<UIEffect_Damage>().size(), 7u);
-  // Until the first of them fades.
-  for (float seconds = 0; seconds < 0.3f; seconds += 0.05f) {
-    const auto numbers = Showing<UIEffect_Damage>();
-    const auto boxOf = [](UIEffect_Damage& number) {
-      Text& text = *number.node().Find("text")->Get<Text>();
-      const Vec2 half = Vec2{text.preferredWidth(), text.fontSize} * text.node().scale() / 2;
-      return Rect{number.node().anchoredPosition() - half, number.node().anchoredPosition() + half};
-    };
-    for (size_t i = 0; i < numbers.size(); ++i)
-      for (size_t j = i + 1; j < numbers.size(); ++j) {
-        const Rect a = boxOf(*numbers[i]), b = boxOf(*numbers[j]);
-        EXPECT_TRUE(a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y)
-            << i << " and " << j << " at " << seconds << " s";
-      }
-    Simulate(0.05f);
+  const auto boxOf = [](UIEffect_Damage& number) {
+    Text& text = *number.node().Find("text")->Get<Text>();
+    const Vec2 half = Vec2{text.preferredWidth(), text.fontSize} * text.node().scale() / 2;
+    return Rect{number.node().anchoredPosition() - half, number.node().anchoredPosition() + half};
+  };
+  Stage();
+  // Hits that land together on one spot, and on two spots so near that their numbers would all but touch.
+  for (const float apart : {0.0f, 70.0f}) {
+    const auto spot = [&](int i) { return Vec2{static_cast<float>(i % 2) * apart / CanvasUnitsPerWorldUnit(), 0}; };
+    for (int i = 0; i < 6; ++i) DamageEffect::Show(spot(i), 890 + i, DamageType::Damage);
+    DamageEffect::Show(spot(0), 1234, DamageType::Critical);
+    ASSERT_EQ(Showing<UIEffect_Damage>().size(), 7u);
+    // Until the first of them fades.
+    for (float seconds = 0; seconds < 0.3f; seconds += 0.05f) {
+      const auto numbers = Showing<UIEffect_Damage>();
+      for (size_t i = 0; i < numbers.size(); ++i)
+        for (size_t j = i + 1; j < numbers.size(); ++j) {
+          const Rect a = boxOf(*numbers[i]), b = boxOf(*numbers[j]);
+          // Side by side, two numbers need a space between them not to read as one.
+          constexpr float kSpace = 8;
+          EXPECT_TRUE(a.max.x + kSpace <= b.min.x || b.max.x + kSpace <= a.min.x || a.max.y <= b.min.y ||
+                      b.max.y <= a.min.y)
+              << i << " and " << j << " at " << seconds << " s, " << apart << " apart";
+        }
+      Simulate(0.05f);
+    }
+    Simulate(1);
   }
 }
 
