@@ -39,6 +39,8 @@ const Style& StyleOf(DamageType type) { return kStyles.at(static_cast<size_t>(ty
 
 /// Between numbers that stack, and beside each other, where two must not read as one.
 constexpr Vec2 kGap{16, 2};
+/// How far past its size a number swells as it pops up.
+constexpr float kSwell = 1.35f;
 
 }  // namespace
 
@@ -53,8 +55,8 @@ void UIEffect_Damage::Show(Vec2 pos, std::string value, DamageType type, std::sp
   text->SetText(std::move(value));
   text->color = StyleOf(type).color;
   text->fontSize = StyleOf(type).fontSize;
-  // The text's own scale, and its tilt, which makes it a little taller.
-  mSize = Vec2{text->preferredWidth(), text->fontSize * 1.2f} * text->node().scale();
+  // The text's own scale, its tilt, which makes it a little taller, and the overshoot of its pop.
+  mSize = Vec2{text->preferredWidth(), text->fontSize * 1.2f} * text->node().scale() * kSwell;
   pos = StackClear(pos, mSize, inTheWay, kGap);
   mTopY = pos.y + StyleOf(type).motion.rise;
   node().SetAnchoredPosition(pos);

@@ -118,12 +118,13 @@ TEST(StackClearTest, RisesOverWhatIsInTheWayAndNoFurther) {
 TEST_F(HudTest, NumbersOfFightersWhoStandCloseDoNotRunTogether) {
   const auto boxOf = [](UIEffect_Damage& number) {
     Text& text = *number.node().Find("text")->Get<Text>();
-    const Vec2 half = Vec2{text.preferredWidth(), text.fontSize} * text.node().scale() / 2;
+    // As drawn now, swollen or shrunk by its pop.
+    const Vec2 half = Vec2{text.preferredWidth(), text.fontSize} * text.node().scale() * number.node().scale() / 2;
     return Rect{number.node().anchoredPosition() - half, number.node().anchoredPosition() + half};
   };
   Stage();
   // Hits that land together on one spot, and on two spots so near that their numbers would all but touch.
-  for (const float apart : {0.0f, 70.0f}) {
+  for (const float apart : {0.0f, 70.0f, 84.0f}) {
     const auto spot = [&](int i) { return Vec2{static_cast<float>(i % 2) * apart / CanvasUnitsPerWorldUnit(), 0}; };
     for (int i = 0; i < 6; ++i) DamageEffect::Show(spot(i), 890 + i, DamageType::Damage);
     DamageEffect::Show(spot(0), 1234, DamageType::Critical);
