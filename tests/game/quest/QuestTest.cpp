@@ -167,6 +167,27 @@ TEST_F(QuestTest, AnEngravedPartStaysCarvedWhateverInterruptsIt) {
   }
 }
 
+TEST_F(QuestTest, AStatueEnteredAgainStartsWithNothingSelected) {
+  Own(1, static_cast<int>(FaithPartFlag::Head));
+  Open();
+  root->Get<SceneQuest>()->ShowIndex(QuestCanvasSwitcher::kFaith);
+  Simulate(2);
+  const auto statueRoot = root->Find("faithDetailPanel/groupUiRoot");
+  const auto enterAndTapBody = [&] {
+    Tap(The<PanelFaith>()->cells[0]);
+    Simulate(2);
+    Tap(root->Find("faithDetailPanel/body"));
+    Simulate(1);
+  };
+  enterAndTapBody();
+  EXPECT_GT(statueRoot->anchoredPosition().x, 0);
+  PressKey(Key::Escape);
+  Simulate(2);
+
+  enterAndTapBody();
+  EXPECT_GT(statueRoot->anchoredPosition().x, 0) << "the first tap must select, not deselect";
+}
+
 TEST_F(QuestTest, TheFaithTourPointsAtAMissingPartAndFollowsIt) {
   TourToStatue(static_cast<int>(FaithPartFlag::Head));
   const auto body = root->Find("faithDetailPanel/body");
