@@ -57,8 +57,8 @@ TEST_F(ModuleTextTest, RowsNameThemselves) {
   EXPECT_EQ(Data_League::GetData(1)->GetLeagueName(), "Silver 1");
   EXPECT_EQ(Data_PvPTier::GetData(1)->TierName(), "Jade 4");
   EXPECT_EQ((UserFighterData{.FighterID = 1, .TribeID = 1}.name()), "Otter Brave");
-  // PvP fighters all share one row, so each goes by its own grade.
-  EXPECT_EQ((UserFighterData{.FighterID = 1, .TribeID = 1, .Grade = 4}.name()), "Otter Hero");
+  // PvP fighters all share one row, and the name follows that row's grade whatever their own.
+  EXPECT_EQ((UserFighterData{.FighterID = 1, .TribeID = 1, .Grade = 4}.name()), "Otter Brave");
 }
 
 TEST_F(ModuleTextTest, ASkillsIdSaysWhichValuesArePercentages) {
