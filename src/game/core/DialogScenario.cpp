@@ -103,10 +103,12 @@ void DialogScenario::StartScenario(int scenarioID, Action<> callback) {
   if (lines.empty()) return callback();
   SetActive(true);
   mProcess.Stop();
+  ++mTalkCount;
   mProcess = StartRoutine(ProcessTutorial(std::move(lines), std::move(callback)));
 }
 
 Routine DialogScenario::ProcessTutorial(std::vector<DialogRow> lines, Action<> callback) {
+  const int talk = mTalkCount;
   isShow = true;
   FadeBackdrop(kBackdropAlpha);
   co_await Seconds(kFadeTime);
@@ -120,6 +122,8 @@ Routine DialogScenario::ProcessTutorial(std::vector<DialogRow> lines, Action<> c
 
   // A fault in the callback must not leave the overlay over the screen for ever.
   CatchFaults(this, callback);
+  // A callback that began the next talk has handed the overlay, backdrop and all, to it.
+  if (talk != mTalkCount) co_return;
   FadeBackdrop(0);
   co_await Seconds(kFadeTime);
   isShow = false;

@@ -52,6 +52,8 @@ class DialogScenario : public Component {
   Ref<Animator> mSpeaker;
   bool mIsTouchable = false;
   RoutineHandle mProcess;
+  /// Talks begun so far, by which a talk knows whether it has been replaced.
+  int mTalkCount = 0;
 };
 
 }  // namespace pomble

@@ -98,6 +98,8 @@ TEST_F(ScenarioTest, TalksReplaceAndFollowEachOtherAndAnEmptyOneEndsAtOnce) {
   for (int i = 0; i < 2; ++i) {
     Simulate(1.5f);
     EXPECT_TRUE(DialogScenario::isShow);
+    // The talk that follows keeps its dimmed backdrop.
+    EXPECT_NEAR(Overlay("blackScreen")->Get<Image>()->alpha(), 0.65f, 0.01f);
     TapTalk();
   }
   Simulate(1);
