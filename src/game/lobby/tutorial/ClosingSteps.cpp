@@ -39,14 +39,17 @@ void PointAtSkill() {
 }  // namespace
 
 Routine ShowStore() {
-  if (UserGoodsData::GetBuyCount(kPresentGoodsID) > 0) {
+  ClearAndBlock();
+  HideAltarButtons();
+  const bool hasPresent = UserGoodsData::GetBuyCount(kPresentGoodsID) > 0;
+  // A player who already has the present skips the store's lesson, and must find the store as it is after it.
+  KeepInStore(!hasPresent);
+  if (hasPresent) {
     Save(TUTO_TICKET_2);
     lobby().CheckMainScenario();
     co_return;
   }
-  KeepInStore(true);
-  HideAltarButtons();
-  co_await Pause(1);
+  co_await Seconds(1);
   Talk(TUTO_TICKET_0, [] {
     Pass(TUTO_TICKET_0);
     Spotlight(lobby().panelLobby->rtBtnStore, {55, 55}).SetEvent(ScenarioEventType::SelectStore);
