@@ -13,10 +13,16 @@ using enum ScenarioEventType;
 
 bool IsAtAltar() { return FieldManager::instance->curFieldType() == FieldType::Altar; }
 
-void CloseSideRoads() {
+void TrimAreaPanel() {
   lobby().panelArea->goBtnGroup->SetActive(false);
   lobby().panelArea->goAreaIconGroup->SetActive(false);
-  lobby().dialogArenaInfo->rtBtnBack->SetActive(false);
+}
+
+void TrimArenaDialog() { lobby().dialogArenaInfo->rtBtnBack->SetActive(false); }
+
+void CloseSideRoads() {
+  TrimAreaPanel();
+  TrimArenaDialog();
 }
 
 void PointToJungle() {

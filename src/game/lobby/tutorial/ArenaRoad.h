@@ -6,7 +6,9 @@
 namespace pomble::tutorial {
 
 bool IsAtAltar();
-/// Hides the buttons of the area map and of the arena dialog that lead anywhere else.
+/// Hide the buttons of the area map, of the arena dialog, or of both, that lead anywhere else.
+void TrimAreaPanel();
+void TrimArenaDialog();
 void CloseSideRoads();
 void PointToJungle();
 void PointAtFirstStage();

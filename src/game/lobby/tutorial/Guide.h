@@ -26,12 +26,17 @@ void FadeButtons();
 /// The status bar as well.
 void FadeHud();
 
-/// Lifts the blocker and starts a talk. The script does not wait for it: `then` runs at its end, even if another script
-/// has taken over meanwhile, unless the lobby is gone.
+/// Starts a talk, leaving the blocker as it is. The script does not wait for it: `then` runs at its end, even if
+/// another script has taken over meanwhile, unless the lobby is gone.
+template <class Id, class Then>
+void Speak(Id id, Then then) {
+  DialogScenario::instance()->StartScenario(id, Action<>(SceneLobby::instance, std::move(then)));
+}
+/// Lifts the blocker and starts a talk.
 template <class Id, class Then>
 void Talk(Id id, Then then) {
   overlay().SetBlock(false);
-  DialogScenario::instance()->StartScenario(id, Action<>(SceneLobby::instance, std::move(then)));
+  Speak(id, std::move(then));
 }
 template <class Id>
 void Talk(Id id) {

@@ -68,7 +68,8 @@ Routine WakeUp() {
   FieldManager::instance->particle->Stop();
   co_await SUtil::WaitForComplete(lobby().animEvent);
   co_await Seconds(0.5f);
-  Talk(TUTO_START, AskName);
+  // The blocker stays until the name is asked for.
+  Speak(TUTO_START, AskName);
 }
 
 Routine SendToJungle() {
@@ -81,7 +82,7 @@ Routine SendToJungle() {
 }
 
 Routine ShowFirstArena() {
-  CloseSideRoads();
+  TrimAreaPanel();
   co_await Pause(1);
   Talk(TUTO_INGAME_0, [] {
     Pass(TUTO_INGAME_0);
@@ -91,7 +92,7 @@ Routine ShowFirstArena() {
 
 Routine ShowFighters() {
   lobby().panelStatus->HideAll(0.1f);
-  CloseSideRoads();
+  TrimArenaDialog();
   co_await Pause(1);
   Talk(TUTO_INGAME_1, [] {
     Pass(TUTO_INGAME_1);

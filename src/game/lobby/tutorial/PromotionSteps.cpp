@@ -1,6 +1,8 @@
 #include "game/collection/selection/DialogArenaInfo.h"
 #include "game/collection/selection/DialogSelectMode.h"
 #include "game/collection/selection/ItemFighterInfo.h"
+#include "game/lobby/LobbyHotspot.h"
+#include "game/lobby/PanelLobby.h"
 #include "game/lobby/tutorial/ArenaRoad.h"
 #include "game/lobby/tutorial/Guide.h"
 #include "game/lobby/tutorial/Steps.h"
@@ -27,7 +29,7 @@ void PointAtToggle(NodeArg toggle, Vec2 hand) {
 
 Routine AnnouncePromotion() {
   CloseSideRoads();
-  HideAltarButtons();
+  lobby().panelLobby->goBtnShaman->SetActive(false);
   co_await Pause(1);
   Talk(TUTO_TIERUP_0, [] {
     Pass(TUTO_TIERUP_0);
