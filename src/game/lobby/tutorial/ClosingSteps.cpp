@@ -30,11 +30,7 @@ void UnlockLobby() {
   lobby().panelLobby->SetLobbyUI(static_cast<int>(TUTO_END), false);
 }
 
-void PointAtSkill() {
-  const NodeArg icon = lobby().dialogArenaInfo->itemFighterInfo->skillInfoList.front();
-  overlay().SetBlock(false);
-  PointAt(icon, icon->rect().size());
-}
+void PointAtSkill() { Spotlight(lobby().dialogArenaInfo->itemFighterInfo->skillInfoList.front()).SetBlock(false); }
 
 }  // namespace
 

@@ -13,8 +13,6 @@ constexpr int kTalkManyBoxes = 513;
 constexpr int kTalkMerging = 514;
 constexpr int kTalkDailyGoods = 517;
 constexpr int kTalkDailyGoodsShown = 518;
-/// Off the middle, so that the hand does not hide a small control.
-constexpr Vec2 kHandOffset{16, -16};
 
 /// Three talks in a row of the table: before the control is used, over the dialog that it opens, and after that.
 struct ArenaLesson {
@@ -41,6 +39,11 @@ ArenaLesson ArenaLessonOf(SubScenarioType lesson) {
 /// The dialog that the control opens moves the index on from these, as it opens and as it closes.
 constexpr int kAwaitingOpen = 2;
 constexpr int kAwaitingClose = 4;
+
+/// The skill dialog, which closes as the lesson on rules begins, may have given the back key back.
+void HoldBackKey(SubScenarioType lesson) {
+  if (lesson == SubScenarioType::ARENA_RULE) SUIPanel::ignoreBackPress = true;
+}
 
 void Finish() {
   overlay().scenarioIndex = 0;
@@ -83,13 +86,13 @@ Routine ExplainDailyGoods() {
 Routine ExplainArena(SubScenarioType lesson) {
   const auto [firstTalk, control, size] = ArenaLessonOf(lesson);
   co_await Pause(0.3f);
-  // The skill dialog, which closes as the lesson on rules begins, may have given the back key back.
-  SUIPanel::ignoreBackPress = true;
+  HoldBackKey(lesson);
   overlay().scenarioIndex = 0;
   co_await Hear(firstTalk, 1);
   co_await Seconds(0.5f);
 
-  ClearAndUnblock().SetDim(control, size.x, size.y).SetCursor(control + kHandOffset, 45).scenarioIndex = kAwaitingOpen;
+  HoldBackKey(lesson);
+  ClearAndUnblock().SetDim(control, size.x, size.y).scenarioIndex = kAwaitingOpen;
   co_await IndexReaches(kAwaitingOpen + 1);
   co_await Pause(1.5f);
   Talk(firstTalk + 1, [] { overlay().scenarioIndex = kAwaitingClose; });
