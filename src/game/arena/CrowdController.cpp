@@ -213,6 +213,9 @@ void CrowdController::DropItem(const UnitCrowd& unit, const Shared<UserItemData>
 
 void CrowdController::OnMsg(const Msg& msg) {
   const auto& env = *IngameEnv::instance;
+  // The fighters may brawl on behind the result, after a give-up or among those left standing. The crowd has given
+  // its verdict by then, and coins taken now would come after the battle's report.
+  if (mHasResult) return;
   const bool isStanding = env.selectFighter->isAlive();
   Surprise(1);
   if (env.IsEndGame()) StartRoutine(ShowVerdict(isStanding));

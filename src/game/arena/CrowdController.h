@@ -28,7 +28,11 @@ class CrowdController : public Component, public IMsgUnit {
 
   /// Once, after the arena is in place.
   void Load(int crowdCount);
-  void StopGimmickProcess() { gimmickProcess.Stop(); }
+  /// When the result begins. The crowd stops throwing, and no longer heeds the fighters.
+  void StopGimmickProcess() {
+    gimmickProcess.Stop();
+    mHasResult = true;
+  }
   void OnMsg(const Msg& msg) override;
   /// Startles that fraction of the spectators.
   void Surprise(float percent);
@@ -56,6 +60,7 @@ class CrowdController : public Component, public IMsgUnit {
   int mCurTalkBoxCount = 0;
   int mTalkBoxCoin = 1;
   RoutineHandle gimmickProcess;
+  bool mHasResult = false;
 };
 
 }  // namespace pomble

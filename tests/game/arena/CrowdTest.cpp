@@ -70,6 +70,17 @@ TEST_F(CrowdTest, AsManyLeaveAsFollowersAreLost) {
   EXPECT_EQ(env().curBalloonCount, 0);
 }
 
+TEST_F(CrowdTest, AKillBehindTheResultBringsNeitherVerdictNorCoins) {
+  // As after a give-up, when the fighters are still at it.
+  Stage({.areaID = 3, .fighters = {Plain(), Plain()}});
+  env().gameState = GameState::End;
+  CrowdController::instance->StopGimmickProcess();
+  KnockOut(foe());
+  Simulate(1);
+  EXPECT_EQ(env().curBalloonCount, 0);
+  EXPECT_TRUE(Showing<CrowdTalkBox>().empty());
+}
+
 TEST_F(CrowdTest, ThereIsNoVerdictWithoutALeague) {
   Stage();
   Kill(me());
