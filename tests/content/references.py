@@ -1,6 +1,7 @@
 """Whatever a table, layout or clip names must exist."""
 
 import re
+from xml.etree import ElementTree
 
 from content import relative
 from enums import ItemCategory, Part, Reward
@@ -267,5 +268,47 @@ def check_mentions(content):
                         content.require(False, f"{relative(path)}:{line}", f"there is no {kind} {name}")
 
 
+def _fill(text, given):
+    return re.sub(r"\$\{?(\w+)\}?", lambda match: given.get(match[1], match[0]), text)
+
+
+def _templates_in(path):
+    """Each template's defaults, and the sprite names in it that its parameters complete, with the condition on each."""
+    templates = {}
+    for template in ElementTree.parse(path).getroot().iter("Template"):
+        defaults = {key: value for key, value in template.attrib.items() if key != "name"}
+        names = [(name, element.get("if", "")) for element in template.iter() for key in ("sprite", "sprites")
+                 for name in element.get(key, "").split() if "$" in name]
+        templates[template.get("name")] = (defaults, names)
+    return templates
+
+
+def check_composed_sprites(content):
+    """Follows the sprites that a template puts together from what a use of it gives, as the arenas' planes."""
+    paths = list(ASSETS.glob("layouts/**/*.xml"))
+    kits = {}
+    for path in paths:
+        if path.name.endswith(".kit.xml"):
+            kits.update(_templates_in(path))
+    for path in paths:
+        # A template in a layout's own file serves that layout alone.
+        templates = kits if path.name.endswith(".kit.xml") else {**kits, **_templates_in(path)}
+        source = path.read_text("utf-8")
+        openings = {}
+        for use in ElementTree.fromstring(source).iter():
+            opening = openings.setdefault(use.tag, iter(re.finditer(rf"<{use.tag}\b", source)))
+            place = next(opening, None)
+            defaults, names = templates.get(use.tag, ({}, ()))
+            given = {**defaults, **use.attrib}
+            for pattern, condition in names:
+                name = _fill(pattern, given)
+                # An element whose condition is empty is left out, and so is a sprite that comes out empty; what an
+                # enclosing template completes is checked where that one is used.
+                if (condition and _fill(condition, given) in ("", "false")) or not name or "$" in name:
+                    continue
+                line = source.count("\n", 0, place.start()) + 1 if place else 1
+                content.require(name in content.sprites, f"{relative(path)}:{line}", f"there is no sprite {name}")
+
+
 CHECKS = (check_keys, check_columns, check_rewards, check_item_levels, check_pictures, check_numbered_pictures,
-          check_own_shapes, check_motions_and_effects, check_sounds, check_mentions)
+          check_own_shapes, check_motions_and_effects, check_sounds, check_mentions, check_composed_sprites)

@@ -41,7 +41,8 @@ class ContentCheck(unittest.TestCase):
         missing = {
             "sprites": ("fighter/mask3/10_2", "fighter/body/foot_4", "fighter/dart/2", "fighter/projectile/1",
                         "totem/9/wing_3_icon", "icons/set/9", "icons/tier/8", "lobby/coinbox/7", "crowd/extra/25",
-                        "statue/4/leftleg", "select/arena/3/2", "effect/picture/helm", "pvp/season/active"),
+                        "statue/4/leftleg", "select/arena/3/2", "effect/picture/helm", "pvp/season/active",
+                        "arena/jungle/far", "arena/snow_master/floor"),
             "layouts": ("Prefabs/Arena/MasterArena_2", "Prefabs/Spell/SpellSwamp"),
             "sounds": (min(INTACT.sounds),),
             "tracks": (min(INTACT.tracks),),
