@@ -86,6 +86,20 @@ void GiveVeteranMiracles(Player& player) {
                           owned[Spell].at(1)};
 }
 
+/// The families whose legends only the store sells were owned and sold but for those, so that a set bought there
+/// completes one in the collection. They get no abilities, so that the veteran's other draws stay as they were.
+void SellStoreFamilies(Player& player) {
+  std::set<int> storeFamilies;
+  for (const auto& kind : player.tables.totem) {
+    if (kind->SpecialType != 0) storeFamilies.insert(kind->Category);
+  }
+  for (const auto& kind : player.tables.totem) {
+    if (kind->SpecialType == 0 && storeFamilies.contains(kind->Category)) {
+      RemoveTotem(player, player.AddTotem({.TotemID = kind->TotemID, .Level = 1}));
+    }
+  }
+}
+
 void GiveVeteranTotems(Player& player) {
   constexpr int kLegend = static_cast<int>(TotemGrade::Legend);
   // One family was owned whole and then sold, which completes it in the collection.
@@ -105,6 +119,7 @@ void GiveVeteranTotems(Player& player) {
   for (int grade = 1; grade < kLegend; ++grade) {
     for (int i = 0; i < kVeteranSpareSets; ++i) giveSet(grade, 1);
   }
+  SellStoreFamilies(player);
 }
 
 /// Earlier areas' tribes are collected to a higher grade, so the collection has whole, partial and missing tribes.
