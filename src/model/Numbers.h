@@ -21,6 +21,10 @@ inline int TruncateToInt(double value) {
 /// Rounds to the nearest int, halves going to the even neighbour.
 inline int RoundHalfEven(double value) { return TruncateToInt(std::nearbyint(value)); }
 
+/// So many per cent of an amount, its fraction cut off. A factor such as 1.06 has no exact float, and a product with
+/// it would come out at 105 for 6% more of 100; whole numbers divided once are exact.
+inline int PercentOf(int amount, int percent) { return TruncateToInt(static_cast<double>(amount) * percent / 100); }
+
 /// Reads a whole text as a finite number, whatever the locale. Blanks around it and a "+" are allowed.
 template <class T>
 std::optional<T> ParseNumber(std::string_view text) {

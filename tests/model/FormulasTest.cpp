@@ -2,6 +2,7 @@
 
 #include "model/Choose.h"
 #include "model/rules/Formulas.h"
+#include "model/rules/Prices.h"
 
 namespace pomble {
 
@@ -28,6 +29,16 @@ TEST(Formulas, FaithChangesRewardsAndPrices) {
   EXPECT_EQ(WinFollowers(30, faith, 0), 33);
   EXPECT_EQ(WinFollowers(30, faith, 0.5f), 48);
   EXPECT_EQ(TotemUpgradePrice({.RarePrice = 1000}, 2, faith), 850);
+  EXPECT_EQ(TotemUpgradePrice({.RarePrice = 155}, 2, faith), 131) << "the fraction is cut off";
+}
+
+// Factors such as 1.06 and 1.18 have no exact float, and a product with one falls a unit short.
+TEST(Formulas, FaithPaysWholePercentagesExactly) {
+  const FaithBonuses faith{{18, 6, 0, 0, 0}};
+  EXPECT_EQ(WinFollowers(100, faith, 0), 106);
+  EXPECT_EQ(WinFollowers(50, faith, 0.12f), 59);
+  EXPECT_EQ(SmithExp(100, faith), 118);
+  EXPECT_EQ(SmithExp(155, faith), 182);
 }
 
 TEST(Formulas, TrophiesAndFighterShares) {

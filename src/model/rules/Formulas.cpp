@@ -149,8 +149,9 @@ bool IsGoodsOpen(const GameTables& tables, const GoodsRow& goods, const UserInfo
 }
 
 int WinFollowers(int baseReward, const FaithBonuses& faith, float bonus) {
-  const float factor = static_cast<float>(faith[FaithEffect::IncreaseWinFollowerPercentage] + 100) / 100 + bonus;
-  return TruncateToInt(factor * static_cast<float>(baseReward));
+  // A set's bonus is a fraction of at most two places, so it too counts in whole per cents.
+  const auto bonusPercent = static_cast<int>(std::lround(bonus * 100));
+  return PercentOf(baseReward, faith[FaithEffect::IncreaseWinFollowerPercentage] + 100 + bonusPercent);
 }
 
 int FighterRewardShare(int fighterPower, int totalPower, int fighterCount, int defaultRewardCount) {
@@ -213,8 +214,7 @@ int TotemAbilityChangePrice(const GameTables& tables, int grade) {
 
 int TotemUpgradePrice(const TotemPriceRow& price, int grade, const FaithBonuses& faith) {
   const int full = Choose(grade, {price.CommonPrice, price.RarePrice, price.UniquePrice, price.LegendPrice});
-  const int percent = 100 - faith[FaithEffect::ReduceUpgradeTotemRequireAmount];
-  return TruncateToInt(static_cast<float>(percent) * static_cast<float>(full) / 100);
+  return PercentOf(full, 100 - faith[FaithEffect::ReduceUpgradeTotemRequireAmount]);
 }
 
 float AbilityStep(int roll) {

@@ -85,8 +85,7 @@ int FastOpenPrice(const GameTables& tables, int remainingSeconds) {
 }
 
 int SmithExp(int amount, const FaithBonuses& faith) {
-  return TruncateToInt(static_cast<float>(faith[FaithEffect::IncreaseSmithExp] + 100) / 100 *
-                       static_cast<float>(amount));
+  return PercentOf(amount, faith[FaithEffect::IncreaseSmithExp] + 100);
 }
 
 int AdCoinBoxReward(const GameTables& tables, const CoinBoxRow& box) {
