@@ -77,21 +77,75 @@ int64_t NumberIn(std::string text) {
   return first == text.npos ? 0 : std::stoll(text.substr(first));
 }
 
-/// A sum of numbers and remembered names, such as "coins - price + 5".
-int64_t Sum(const Player& player, Words terms) {
-  int64_t sum = 0;
-  for (size_t i = 0; i < terms.size(); i += 2) {
-    const bool isNumber = std::isdigit(terms[i][0]);
-    if (!isNumber && !player.remembered.contains(terms[i])) throw Failure("nothing was remembered as " + terms[i]);
-    sum += (i > 0 && terms[i - 1] == "-" ? -1 : 1) * NumberIn(isNumber ? terms[i] : player.remembered.at(terms[i]));
+/// Works out a sum of numbers and remembered names, such as "coins - price + 5" or "( 100 - cut ) * full / 100".
+/// Products come before sums, and a division drops its fraction, as the game's prices do.
+class Reckoning {
+ public:
+  Reckoning(const Player& player, Words words) : player_(player), words_(words) {}
+
+  int64_t Total() {
+    const int64_t total = Sum();
+    if (next_ < words_.size()) throw Failure("the sum cannot go on with " + words_[next_]);
+    return total;
   }
-  return sum;
-}
+
+ private:
+  bool Takes(std::string_view word) {
+    if (next_ >= words_.size() || words_[next_] != word) return false;
+    ++next_;
+    return true;
+  }
+
+  int64_t Sum() {
+    int64_t sum = Product();
+    while (true) {
+      if (Takes("+")) {
+        sum += Product();
+      } else if (Takes("-")) {
+        sum -= Product();
+      } else {
+        return sum;
+      }
+    }
+  }
+
+  int64_t Product() {
+    int64_t product = Factor();
+    while (true) {
+      if (Takes("*")) {
+        product *= Factor();
+      } else if (Takes("/")) {
+        const int64_t divisor = Factor();
+        if (divisor == 0) throw Failure("the sum divides by nothing");
+        product /= divisor;
+      } else {
+        return product;
+      }
+    }
+  }
+
+  int64_t Factor() {
+    if (Takes("(")) {
+      const int64_t inner = Sum();
+      if (!Takes(")")) throw Failure("a bracket is left open");
+      return inner;
+    }
+    if (next_ >= words_.size()) throw Failure("the sum ends too soon");
+    const std::string& word = words_[next_++];
+    if (std::isdigit(static_cast<unsigned char>(word[0]))) return NumberIn(word);
+    if (!player_.remembered.contains(word)) throw Failure("nothing was remembered as " + word);
+    return NumberIn(player_.remembered.at(word));
+  }
+
+  const Player& player_;
+  Words words_;
+  size_t next_ = 0;
+};
 
 void ExpectNumber(Player& player, Words words) {
   static const std::map<std::string, std::strong_ordering> kRelations{
       {"=", std::strong_ordering::equal}, {"<", std::strong_ordering::less}, {">", std::strong_ordering::greater}};
-  const int64_t wanted = Sum(player, words.subspan(2));
+  const int64_t wanted = Reckoning(player, words.subspan(2)).Total();
   ExpectTextThat(player, words[0],
                  [&](const auto& text) { return (NumberIn(text) <=> wanted) == kRelations.at(words[1]); });
 }
@@ -128,7 +182,7 @@ void ShowScreen(Player& player, Words words) {
     Player::Teach("expect-no", "PATH", ExpectNo),
     Player::Teach("expect-text", "PATH TEXT", ExpectText),
     Player::Teach("expect-match", "PATH PATTERN", ExpectMatch),
-    Player::Teach("expect-number", "PATH =|<|> TERM [+|-TERM...]", ExpectNumber),
+    Player::Teach("expect-number", "PATH =|<|> TERM [+|-|*|/|(|)TERM...]", ExpectNumber),
     Player::Teach("remember", "NAME PATH", [](Player& p, Words w) { p.remembered[w[0]] = TextOf(*p.WaitFor(w[1])); }),
     Player::Teach("screen", "NAME", ShowScreen),
     Player::Teach("screenshot", "FILE", [](Player& p, Words w) { p.session.Screenshot(w[0]); }),
