@@ -107,6 +107,7 @@ void GiveVeteranTotems(Player& player) {
   for (int grade = 1; grade <= kLegend; ++grade) {
     for (const auto& totem : GiveTotemSet(player, family, grade)) RemoveTotem(player, totem);
   }
+  SellStoreFamilies(player);
 
   const int level = MostOf(player.levelRow()->MaxTotemLevel);
   const auto giveSet = [&](int grade, int setLevel) {
@@ -119,7 +120,6 @@ void GiveVeteranTotems(Player& player) {
   for (int grade = 1; grade < kLegend; ++grade) {
     for (int i = 0; i < kVeteranSpareSets; ++i) giveSet(grade, 1);
   }
-  SellStoreFamilies(player);
 }
 
 /// Earlier areas' tribes are collected to a higher grade, so the collection has whole, partial and missing tribes.
