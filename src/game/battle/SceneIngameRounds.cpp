@@ -35,6 +35,12 @@ void SceneIngame::AbandonBattle() {
   if (winner == env.unitList.end()) return;
   Resume();
   env.gameState = GameState::End;
+  // The fight ends for everyone, or they would brawl on behind the result, and be heard.
+  for (const auto& fighter : env.livingFighters()) {
+    fighter->CancelAct(true);
+    fighter->Stop();
+    fighter->RemoveAllBuffs();
+  }
   StartRoutine(CoShowResult(*winner, true));
 }
 

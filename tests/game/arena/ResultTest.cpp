@@ -113,6 +113,17 @@ TEST_F(ResultTest, ATapDuringTheBarJumpsToTheLastLevelGained) {
   EXPECT_TRUE(Shows("btnHome"));
 }
 
+TEST_F(ResultTest, AGiveUpEndsTheFightBehindTheResult) {
+  Fight({.fighters = {Plain(), Plain(), Plain()}});
+  Before(3, StartOf(3));
+  Simulate(3);
+  SceneIngame::instance->AbandonBattle();
+  std::vector<float> health;
+  for (const auto& unit : env().unitList) health.push_back(unit->data->curHp);
+  Simulate(8);
+  for (size_t i = 0; i < health.size(); ++i) EXPECT_EQ(env().unitList[i]->data->curHp, health[i]) << "fighter " << i;
+}
+
 TEST_F(ResultTest, TheLastPromotionOfAnAreaNamesTheArea) {
   for (const auto& [grade, prize] : {std::pair{1, ModuleText::GetLeagueGrade(2, 1)}, {3, ModuleText::GetAreaName(1)}}) {
     Stage({.stageID = grade, .level = 3, .fighters = {Plain(), Plain()}, .hasGhost = true, .isTierUp = true});
