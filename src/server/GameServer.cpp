@@ -82,7 +82,13 @@ void GameServer::Transact(const std::function<void(World&)>& work) {
   World world = CurrentWorld();
   Ladder(world).KeepSeason();
   work(world);
+  Witness(CommitStage::Due);
   transaction.commit();
+  Witness(CommitStage::Done);
+}
+
+void GameServer::Witness(CommitStage stage) {
+  if (options_.onCommit) options_.onCommit(database_, stage);
 }
 
 }  // namespace pomble::server

@@ -50,6 +50,7 @@ class GameServer {
   World CurrentWorld() { return {options_, tables_, bulletin_, database_, dice_, Now()}; }
   /// Runs `work` alone, in the current season, and commits unless it throws.
   void Transact(const std::function<void(World&)>& work);
+  void Witness(CommitStage stage);
 
   const ServerOptions options_;
   const Cipher cipher_;

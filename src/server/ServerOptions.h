@@ -10,6 +10,14 @@
 
 namespace pomble::server {
 
+class Database;
+
+/// Where an action's transaction stands when `ServerOptions::onCommit` is told of it.
+enum class CommitStage {
+  Due,   ///< Its changes are in the database, not yet committed.
+  Done,  ///< Committed; its reply has not yet been returned.
+};
+
 /// How far along an account is at its first login.
 enum class Profile {
   New,           ///< At the first step of the tutorial.
@@ -40,6 +48,9 @@ struct ServerOptions {
   std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;
   /// Makes the game's draws repeat. Session ids never come from it.
   std::optional<std::uint64_t> seed;
+  /// Told of every committed change on either side of its commit, under the server's lock, so that a test which kills
+  /// the process can tell afterwards what the store must hold.
+  std::function<void(Database&, CommitStage)> onCommit;
 };
 
 /// Says why a server cannot start, in words meant for the player.

@@ -45,6 +45,7 @@ std::vector<std::string> SessionOptions::ToArguments() const {
   if (!dataFolder.empty()) arguments.insert(arguments.end(), {"--data-dir", dataFolder});
   if (!serverUrl.empty()) arguments.insert(arguments.end(), {"--server", serverUrl});
   if (!profile.empty()) arguments.insert(arguments.end(), {"--profile", profile});
+  if (!ledger.empty()) arguments.insert(arguments.end(), {"--ledger", ledger});
   return arguments;
 }
 
@@ -71,6 +72,7 @@ Session::Session(SessionOptions options) : mOptions(std::move(options)) {
   Http::SetLockstep(true);
   LocalSdk::isLockstep = true;
   Screen::SetWindowSize(Vec2(mOptions.size.first, mOptions.size.second));
+  if (!mOptions.ledger.empty()) mLedger.emplace(mOptions.ledger);
   mEngine.emplace(mOptions.seed);
 }
 
@@ -82,8 +84,19 @@ void Session::StartGame() {
                                         .testPurchases = true,
                                         .newAccounts = ProfileNamed(mOptions.profile),
                                         .clock = Clock::Now,
-                                        .seed = mOptions.seed});
+                                        .seed = mOptions.seed,
+                                        .onCommit = NoteCommits()});
   pomble::StartGame({mServer->url()});
+}
+
+std::function<void(server::Database&, server::CommitStage)> Session::NoteCommits() {
+  if (!mLedger) return {};
+  return [&ledger = *mLedger](server::Database& database, server::CommitStage stage) { ledger.Note(database, stage); };
+}
+
+Ledger& Session::ledger() {
+  if (!mLedger) throw Failure("this needs --ledger");
+  return *mLedger;
 }
 
 server::LocalServer& Session::server() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "drive/Ledger.h"
 #include "engine/Prelude.h"
 #include "engine/app/Engine.h"
 #include "engine/app/Window.h"
@@ -28,6 +29,8 @@ struct SessionOptions {
   std::string profile;
   /// Seconds by which the virtual clock starts late.
   double elapsed = 0;
+  /// A file in which the session's own server notes each commit; see Ledger.
+  std::string ledger;
 };
 
 /// A folder under the system's temporary folder, removed with this object.
@@ -63,6 +66,8 @@ class Session {
   Engine& engine() { return *mEngine; }
   /// Fails when the server is not the session's own.
   server::LocalServer& server();
+  /// Fails when the session keeps none.
+  Ledger& ledger();
 
   // Points are in screen units. Each of these runs the frames it takes.
   void Press(Vec2 point);
@@ -74,9 +79,11 @@ class Session {
 
  private:
   void Point(InputEvent::Kind kind, Vec2 point);
+  std::function<void(server::Database&, server::CommitStage)> NoteCommits();
 
   SessionOptions mOptions;
   ScratchFolder mScratch;
+  std::optional<Ledger> mLedger;
   std::optional<server::LocalServer> mServer;
   std::optional<Window> mWindow;
   std::optional<Engine> mEngine;

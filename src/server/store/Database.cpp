@@ -1,6 +1,10 @@
 #include "server/store/Database.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <utility>
 
 #include "server/ServerOptions.h"
 
@@ -43,6 +47,21 @@ constexpr const char* kSchema = R"(
   CREATE TABLE hall_of_fame (season INTEGER NOT NULL, json TEXT NOT NULL);
 )";
 
+/// The tables of accounts, each with its rows in the order of its key.
+constexpr std::array<std::pair<const char*, const char*>, 6> kAccountTables{{
+    {"accounts", "SELECT uid FROM accounts ORDER BY uid"},
+    {"identities", "SELECT platform, token_hash, uid FROM identities ORDER BY platform, token_hash"},
+    {"sessions", "SELECT id, uid, sid_hash FROM sessions ORDER BY id"},
+    {"sections", "SELECT uid, name, json FROM sections ORDER BY uid, name"},
+    {"totems", "SELECT id, uid, sold, json FROM totems ORDER BY id"},
+    {"orders", "SELECT order_hash, uid, goods, totems FROM orders ORDER BY order_hash"},
+}};
+
+nlohmann::json ReadColumn(const SQLite::Column& column) {
+  if (column.isInteger()) return column.getInt64();
+  return column.getString();
+}
+
 int Pragma(SQLite::Database& connection, const char* sql) { return connection.execAndGet(sql).getInt(); }
 
 /// Looks at an existing file through a connection that cannot change it.
@@ -77,5 +96,20 @@ SQLite::Database Open(const std::filesystem::path& file) try {
 }  // namespace
 
 Database::Database(const std::filesystem::path& folder) : lock_(folder), connection_(Open(folder / kFileName)) {}
+
+std::string Database::AccountRows() {
+  nlohmann::ordered_json tables = nlohmann::ordered_json::object();
+  for (const auto& [table, sql] : kAccountTables) {
+    SQLite::Statement& statement = Bind(sql);
+    nlohmann::json rows = nlohmann::json::array();
+    while (statement.executeStep()) {
+      nlohmann::json& row = rows.emplace_back(nlohmann::json::array());
+      for (int index = 0; index < statement.getColumnCount(); ++index)
+        row.push_back(ReadColumn(statement.getColumn(index)));
+    }
+    tables[table] = std::move(rows);
+  }
+  return tables.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 }  // namespace pomble::server

@@ -55,6 +55,9 @@ class Database {
 
   std::int64_t lastInsertId() const { return connection_.getLastInsertRowid(); }
 
+  /// Every row that belongs to accounts, as JSON text in a fixed order, so that two states of the store compare.
+  std::string AccountRows();
+
  private:
   /// A column that takes the type of whatever it initialises.
   struct Cell {
