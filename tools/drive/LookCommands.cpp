@@ -45,6 +45,11 @@ void While(Player& player, Words words) {
   }
 }
 
+void Repeat(Player& player, Words words) {
+  const int count = std::stoi(words[0]);
+  for (int i = 0; i < count; ++i) player.Play(words.subspan(1));
+}
+
 void WaitForAny(Player& player, Words paths) {
   const auto isThere = [](const std::string& path) { return !FindVisible(path).empty(); };
   if (!player.session.RunUntil([&] { return std::ranges::any_of(paths, isThere); }, Player::kPatience)) {
@@ -176,6 +181,7 @@ void ShowScreen(Player& player, Words words) {
     Player::Teach("wait-scene", "NAME [SECONDS]", WaitScene),
     Player::Teach("until", "PATH COMMAND [ARGUMENT...]", Until),
     Player::Teach("while", "PATH COMMAND [ARGUMENT...]", While),
+    Player::Teach("repeat", "COUNT COMMAND [ARGUMENT...]", Repeat),
     Player::Teach("wait-any", "PATH [PATH...]", WaitForAny),
     Player::Teach("if", "PATH COMMAND [ARGUMENT...]", If),
     Player::Teach("expect", "PATH", [](Player& p, Words w) { p.WaitFor(w[0], 0); }),
