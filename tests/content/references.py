@@ -310,5 +310,33 @@ def check_composed_sprites(content):
                 content.require(name in content.sprites, f"{relative(path)}:{line}", f"there is no sprite {name}")
 
 
+def _numbered(name, element, parents):
+    """The names that a Repeat around the element makes of one with `$i` in it."""
+    repeat = parents.get(element)
+    while repeat is not None and repeat.tag != "Repeat":
+        repeat = parents.get(repeat)
+    if repeat is None or not re.search(r"\$\{?i\b", name) or not repeat.get("count", "").isdigit():
+        return [name]
+    first = int(repeat.get("from", "0"))
+    return [_fill(name, {"i": str(i)}) for i in range(first, first + int(repeat.get("count")))]
+
+
+def check_included_layouts(content):
+    """Each layout that another includes exists, also those that a Repeat numbers."""
+    for path in ASSETS.glob("layouts/**/*.xml"):
+        source = path.read_text("utf-8")
+        root = ElementTree.fromstring(source)
+        parents = {child: parent for parent in root.iter() for child in parent}
+        openings = re.finditer(r"<Include\b", source)
+        for include in root.iter("Include"):
+            place = next(openings, None)
+            line = source.count("\n", 0, place.start()) + 1 if place else 1
+            for name in _numbered(include.get("layout", ""), include, parents):
+                # What a template's parameter completes is checked where the template is used.
+                if name and "$" not in name:
+                    content.require(name in content.layouts, f"{relative(path)}:{line}", f"there is no layout {name}")
+
+
 CHECKS = (check_keys, check_columns, check_rewards, check_item_levels, check_pictures, check_numbered_pictures,
-          check_own_shapes, check_motions_and_effects, check_sounds, check_mentions, check_composed_sprites)
+          check_own_shapes, check_motions_and_effects, check_sounds, check_mentions, check_composed_sprites,
+          check_included_layouts)

@@ -43,7 +43,8 @@ class ContentCheck(unittest.TestCase):
                         "totem/9/wing_3_icon", "icons/set/9", "icons/tier/8", "lobby/coinbox/7", "crowd/extra/25",
                         "statue/4/leftleg", "select/arena/3/2", "effect/picture/helm", "pvp/season/active",
                         "arena/jungle/far", "arena/snow_master/floor"),
-            "layouts": ("Prefabs/Arena/MasterArena_2", "Prefabs/Spell/SpellSwamp"),
+            "layouts": ("Prefabs/Arena/MasterArena_2", "Prefabs/Spell/SpellSwamp", "Lobby/FieldArea2",
+                        "Lobby/Scenery3"),
             "sounds": (min(INTACT.sounds),),
             "tracks": (min(INTACT.tracks),),
         }
