@@ -194,9 +194,9 @@ void GameManager::OnSceneLoaded(int index) {
 void GameManager::SetBackKeyHandler(SceneType scene, Action<> handler) { mBackKeyHandlers[scene] = std::move(handler); }
 
 void GameManager::OnAppPause(bool paused) {
-  if (currentScene == SceneType::Title) return;
   Infra::CancelNoti();
-  if (paused) Infra::StartNoti();
+  // The title knows no player yet, so it has nothing to remind of.
+  if (paused && currentScene != SceneType::Title) Infra::StartNoti();
 }
 
 void GameManager::Update() {
