@@ -41,9 +41,11 @@ void Hurt(UnitFighter& unit, const InDataBuff& buff) {
 
 void Poison(UnitFighter& unit, const InDataBuff& buff) {
   if (const auto amount = AmountOf(unit, buff)) {
-    const int hp = static_cast<int>(unit.data->curHp);
-    const bool isSpared = buff.data->applyType() == ApplyType::Percent && *amount > hp;
-    RoleManager::Damaged(buff.sender, unit, isSpared ? hp - kHpLeftByPoison : *amount, false);
+    const float hp = unit.data->curHp;
+    // A share of health never kills, not even the last point: every blow takes at least one.
+    const bool isSpared = buff.data->applyType() == ApplyType::Percent && *amount >= hp;
+    const int dmg = isSpared ? static_cast<int>(hp) - kHpLeftByPoison : *amount;
+    if (!isSpared || std::max(1, dmg) < hp) RoleManager::Damaged(buff.sender, unit, dmg, false);
   }
   SoundManager::instance()->PlaySFX(SFXType::BuffPoison);
 }

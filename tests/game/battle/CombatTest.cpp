@@ -97,10 +97,14 @@ TEST_F(CombatTest, PoisonTicksOnItsLastFrameAndSparesItsVictim) {
   EXPECT_EQ(HpLost(foe()), 12);
   EXPECT_EQ(foe().data->BuffCount(), 0);
 
-  foe().data->curHp = 30;
-  Give(foe(), BuffType::Poison, 0.9f, 1.5f, BuffDurationType::Dot, ApplyType::Percent);
-  Simulate(2);
-  EXPECT_EQ(foe().data->curHp, 2);
+  // A tick that would take all that is left leaves two points, or one, and never takes the last.
+  const int tick = static_cast<int>(0.9f * foe().data->Hp);
+  for (const auto& [hp, left] : {std::pair(30, 2), std::pair(tick, 2), std::pair(2, 1), std::pair(1, 1)}) {
+    foe().data->curHp = static_cast<float>(hp);
+    Give(foe(), BuffType::Poison, 0.9f, 1.5f, BuffDurationType::Dot, ApplyType::Percent);
+    Simulate(2);
+    EXPECT_EQ(foe().data->curHp, left) << hp;
+  }
 }
 
 TEST_F(CombatTest, LifeStealLeavesNothingBehindWhenReplacedOrEndedEarly) {
