@@ -61,9 +61,12 @@ void PanelCameraHandle::Update() {
   float x = Lerp(CameraController::instance->camPos().x, 0.0f, kReturnShare);
   if (mIsPress) {
     const float drag = Clamp(mPressPos.x - Input::pointer().x, -kMaxDrag, kMaxDrag);
-    const FieldType left = FieldManager::instance->GetLeftField();
-    mRight.Point(drag > kMoveThreshold, FieldManager::instance->GetRightField());
-    mLeft.Point(drag < -kMoveThreshold && left != FieldType::MAX, left);
+    // An edge with no field beyond it promises nothing.
+    const FieldManager& fields = *FieldManager::instance;
+    const FieldType left = fields.GetLeftField();
+    const FieldType right = fields.GetRightField();
+    mRight.Point(drag > kMoveThreshold && fields.GetField(right), right);
+    mLeft.Point(drag < -kMoveThreshold && fields.GetField(left), left);
     x += drag * kLeanPerPixel;
   } else {
     Release();
