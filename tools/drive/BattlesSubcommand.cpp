@@ -2,6 +2,7 @@
 #include <set>
 
 #include "drive/Subcommand.h"
+#include "engine/render/Camera.h"
 #include "game/battle/BattleSetup.h"
 #include "game/battle/IngameEnv.h"
 #include "game/battle/RoleManager.h"
@@ -141,7 +142,7 @@ class Referee {
 
 /// Saves pictures of a battle as it goes.
 struct Film {
-  enum class Subject { Everything, Skills, Spells };
+  enum class Subject { Everything, Skills, Spells, Motion };
 
   /// Whether the frame shows what the film is about.
   bool IsWorthIt(const IngameEnv& env) const {
@@ -152,15 +153,38 @@ struct Film {
         return std::ranges::any_of(env.unitList, isCasting) || !env.projectileList.empty();
       case Subject::Spells:
         return isSpellShowing;
+      case Subject::Motion:
+        return false;
       case Subject::Everything:
         break;
     }
     return true;
   }
 
+  /// A picture of each fighter that plays the motion, on its own, named by the round, the frame, its slot and how far
+  /// through the motion it is, in thousandths.
+  void ShootMotion(Session& session, const IngameEnv& env, int frame) const {
+    for (const auto& fighter : env.unitList) {
+      if (fighter->anim->anim->state() != motion) continue;
+      const Vec2 middle = fighter->node().drawPosition();
+      const Rect area{Camera::main().WorldToScreen(middle + kMotionReach.min),
+                      Camera::main().WorldToScreen(middle + kMotionReach.max)};
+      const int played = RoundToInt(fighter->anim->anim->normalizedTime() * kThousandths);
+      session.Screenshot(
+          folder / fmt::format("{}-{:05}-{}-{:04}.png", env.GetCurrentRounds(), frame, fighter->data->slot, played),
+          area);
+    }
+  }
+
+  /// How far from a fighter's middle its motions reach, with the weapon at arm's length.
+  static constexpr Rect kMotionReach{{-1.8f, -0.9f}, {1.8f, 1.6f}};
+  static constexpr float kThousandths = 1000;
+
   std::filesystem::path folder;
   int framesPerPicture = 1;
   Subject subject = Subject::Everything;
+  /// The animator state that a film of `Subject::Motion` follows.
+  std::string motion;
 };
 
 /// Plays one round, and answers whether it came to an end.
@@ -177,7 +201,9 @@ bool FightRound(Session& session, const BattleSetup& setup, Dealer& dealer, Tall
     session.Frame();
     tally.Watch(env);
     for (const auto& fighter : env.unitList) referee.Watch(*fighter);
-    if (film && frame % film->framesPerPicture == 0 && film->IsWorthIt(env))
+    if (!film || frame % film->framesPerPicture != 0) continue;
+    if (film->subject == Film::Subject::Motion) film->ShootMotion(session, env, frame);
+    if (film->IsWorthIt(env))
       session.Screenshot(film->folder / fmt::format("{}-{:05}.png", env.GetCurrentRounds(), frame));
   }
   return true;
@@ -211,10 +237,13 @@ void Run(SessionOptions options, const Arguments& arguments, Report& report) {
     std::optional<Film> film;
     if (battle == count && !arguments.at("--film").empty()) {
       using enum Film::Subject;
-      const auto subject = arguments.at("--skill") != "0"     ? Skills
+      const std::string& motion = arguments.at("--motion");
+      const auto subject = !motion.empty()                    ? Motion
+                           : arguments.at("--skill") != "0"   ? Skills
                            : arguments.at("--miracle") != "0" ? Spells
                                                               : Everything;
-      film = Film{arguments.at("--film"), std::max(1, std::stoi(arguments.at("--every"))), subject};
+      film = Film{arguments.at("--film"), std::max(1, std::stoi(arguments.at("--every"))), subject,
+                  motion.empty() ? "" : "Fighter_" + motion};
     }
     if (!Fight(session, dealer, tally, film)) {
       ++tally.unfinished;
@@ -243,7 +272,8 @@ void Run(SessionOptions options, const Arguments& arguments, Report& report) {
      {"--film", "A folder for pictures of the last fight"},
      {"--every", "The frames from one picture to the next", "30"},
      {"--skill", "Gives every fighter only this skill, and films only while it is at work", "0"},
-     {"--miracle", "Deals only this miracle, and films only while a spell is at work unless a skill is chosen", "0"}},
+     {"--miracle", "Deals only this miracle, and films only while a spell is at work unless a skill is chosen", "0"},
+     {"--motion", "Films each fighter on its own while it plays this motion, such as Attack_Swing, and nothing else"}},
     Run,
 });
 

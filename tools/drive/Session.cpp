@@ -8,6 +8,7 @@
 #include "engine/io/Device.h"
 #include "engine/io/Http.h"
 #include "engine/io/KeyValueStore.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RawImage.h"
 #include "engine/render/SceneRenderer.h"
 #include "game/Game.h"
@@ -33,6 +34,22 @@ server::Profile ProfileNamed(const std::string& name) {
   if (name == "veteran") return server::Profile::Veteran;
   if (name == "challenger") return server::Profile::Challenger;
   return name == "trained" ? server::Profile::PastTutorial : server::Profile::New;
+}
+
+/// The pixels of `picture` that lie within `area`, in screen units, whose origin is the lower left.
+Picture Cut(const Picture& picture, Rect area) {
+  const float scale = static_cast<float>(picture.width) / Screen::size().x;
+  const int left = std::clamp(static_cast<int>(area.min.x * scale), 0, picture.width);
+  const int right = std::clamp(static_cast<int>(area.max.x * scale), left, picture.width);
+  const int top = std::clamp(picture.height - static_cast<int>(area.max.y * scale), 0, picture.height);
+  const int bottom = std::clamp(picture.height - static_cast<int>(area.min.y * scale), top, picture.height);
+  Picture cut{.width = right - left, .height = bottom - top, .pixels = {}};
+  constexpr int kChannels = 4;
+  for (int row = top; row < bottom; ++row) {
+    const auto begin = picture.pixels.begin() + (row * picture.width + left) * kChannels;
+    cut.pixels.insert(cut.pixels.end(), begin, begin + cut.width * kChannels);
+  }
+  return cut;
 }
 
 }  // namespace
@@ -110,10 +127,11 @@ Window& Session::window() {
   return *mWindow;
 }
 
-void Session::Screenshot(const std::filesystem::path& file) {
+void Session::Screenshot(const std::filesystem::path& file, std::optional<Rect> area) {
   window();
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-  const auto picture = CaptureScreen();
+  auto picture = CaptureScreen();
+  if (picture && area) picture = Cut(*picture, *area);
   if (!picture || !picture->SavePng(file)) throw Failure("cannot write " + file.string());
 }
 

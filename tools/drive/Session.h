@@ -54,7 +54,8 @@ class Session {
   void StartGame();
   /// Opens the offscreen window on first use.
   Window& window();
-  void Screenshot(const std::filesystem::path& file);
+  /// Saves the whole window, or only the part of it within `area`, in screen units.
+  void Screenshot(const std::filesystem::path& file, std::optional<Rect> area = {});
 
   /// Has the pictures drawn that the clip recorder asks for. Otherwise nothing is drawn, and clips stay empty.
   void SetFilming(bool isFilming) { mIsFilming = isFilming; }
