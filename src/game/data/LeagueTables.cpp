@@ -20,6 +20,16 @@ namespace pomble {
 using fronts::As;
 using fronts::tables;
 
+namespace {
+
+/// A PvP match leaves its opponent's totems in the Ghost deck, so a rival's deck puts its own slots back.
+void PointGhostDeckAtGhostTotems() {
+  const auto deck = UserTotemDeckData::GetData(DeckType::Ghost);
+  for (int slot = 0; slot < UserTotemDeckData::kSlots; ++slot) deck->Set(slot, GhostTotemID(slot));
+}
+
+}  // namespace
+
 Shared<Data_League> Data_League::GetData(int areaID, int grade) {
   return As<Data_League>(FindLeague(tables(), areaID, grade));
 }
@@ -32,8 +42,7 @@ int Data_League::GetTierUpReward(float bonus) const {
 
 void Data_Ghost::ReadCsv(std::string_view text) {
   TableFront::ReadCsv(text);
-  const auto deck = UserTotemDeckData::GetData(DeckType::Ghost);
-  for (int slot = 0; slot < UserTotemDeckData::kSlots; ++slot) deck->Set(slot, GhostTotemID(slot));
+  PointGhostDeckAtGhostTotems();
 }
 
 Shared<Data_Ghost> Data_Ghost::GetDataLeague(int leagueID) {
@@ -43,6 +52,7 @@ Shared<Data_Ghost> Data_Ghost::GetDataLeague(int leagueID) {
 void Data_Ghost::CreateGhostDeck(int ghostID) {
   const auto ghost = GetData(ghostID);
   UserTotemData::SetDataOther(MakeGhostTotems(tables(), ghost->TotemDeckID));
+  PointGhostDeckAtGhostTotems();
 
   const auto items = Data_GhostItem::GetData(ghost->ItemDeckID);
   const auto deck = UserMiracleDeckData::GetData(DeckType::Ghost);

@@ -17,7 +17,9 @@
 #include "game/state/UserAreaStageData.h"
 #include "game/state/UserFighterData.h"
 #include "game/state/UserInfoData.h"
+#include "game/state/UserMiracleDeckData.h"
 #include "game/state/UserPvPData.h"
+#include "game/state/UserTotemDeckData.h"
 #include "game/ui/ModuleLoading.h"
 
 namespace pomble {
@@ -67,6 +69,9 @@ void DialogMatch::SetData(const InDataUserInfoSet& enemyData) {
   ShowDecks(*itemPlayerInfo, totems, UserMiracleDeckData::GetData(DeckType::Me),
             {scene, &ScenePvP::ShowShamanDialogFocus});
   ShowDecks(*itemEnemyInfo, enemyData.totemDeckData, enemyData.miracleDeckData, {scene, &ScenePvP::ShowMiracleInfo});
+  // The opponent's fighter is described with the Ghost decks, as a rival's is.
+  UserTotemDeckData::GetData(DeckType::Ghost)->CopyData(enemyData.totemDeckData);
+  UserMiracleDeckData::GetData(DeckType::Ghost)->CopyData(enemyData.miracleDeckData);
 
   const int grade = std::max(1, ScenePvP::GetUserTribeGrade(pvp->SelectTribe));
   matchPlayer->SetData(name, pvp->Tier, pvp->Trophy, kPlayerSlot, pvp->SelectTribe, grade);
