@@ -1,5 +1,6 @@
 #include "engine/io/KeyValueStore.h"
 #include "game/collection/PanelCollectionSelect.h"
+#include "game/collection/fighters/FavorabilityGauge.h"
 #include "game/collection/fighters/PanelFighterCollection.h"
 #include "game/collection/fighters/ViewDataFighterCollection.h"
 #include "game/collection/totems/ViewDataTotemCollection.h"
@@ -76,6 +77,28 @@ TEST_F(CollectionTest, OnePartMakesItsSetAcquiredAndListsOnlyTheAbilitiesItHas) 
 TEST_F(CollectionTest, ProgressIsCutToTwoDecimalsAndThenRoundedToOne) {
   const std::pair<float, std::string> cases[] = {{0, "0.0%"}, {0.12345f, "12.3%"}, {0.99999f, "100.0%"}, {1, "100%"}};
   for (const auto& [progress, text] : cases) EXPECT_EQ(PanelCollectionSelect::GetProgressText(progress), text);
+}
+
+TEST_F(CollectionTest, TheFavourBarSpansTheLevelsWithALeadWhileItIsPartFull) {
+  const auto album = Instantiate("Collection/Fighters", canvas());
+  const auto gauge = album->GetInChildren<FavorabilityGauge>();
+  const auto bar = gauge->node().Find("rtFavorabilityGuage");
+  const auto marks = gauge->node().FindAll("favorabilityCells");
+  // Five levels, from 0, 20, 150, 450 and 1000 points.
+  struct Case {
+    int exp;
+    float width;
+    int reachedMarks;
+  };
+  const Case cases[] = {{0, 0, 0}, {10, 0, 0}, {20, 56, 1}, {85, 81, 1}, {450, 156, 3}, {5000, 200, 4}};
+  for (const auto& [exp, width, reachedMarks] : cases) {
+    gauge->Set(exp);
+    EXPECT_NEAR(bar->size().x, width, 0.01f) << exp;
+    for (int i = 0; i < std::ssize(marks); ++i) {
+      const bool isReached = marks[i]->Get<Image>()->color == FavorabilityGauge::CELL_COLOR_ACTIVE;
+      EXPECT_EQ(isReached, i < reachedMarks) << exp << " mark " << i;
+    }
+  }
 }
 
 TEST_F(CollectionTest, ADoorThatIsHiddenWhileItOpensSelectsNothingAndWorksAgain) {
