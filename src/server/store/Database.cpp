@@ -57,7 +57,7 @@ constexpr std::array<std::pair<const char*, const char*>, 6> kAccountTables{{
     {"orders", "SELECT order_hash, uid, goods, totems FROM orders ORDER BY order_hash"},
 }};
 
-nlohmann::json ReadColumn(const SQLite::Column& column) {
+nlohmann::ordered_json ReadColumn(const SQLite::Column& column) {
   if (column.isInteger()) return column.getInt64();
   return column.getString();
 }
@@ -101,9 +101,9 @@ std::string Database::AccountRows() {
   nlohmann::ordered_json tables = nlohmann::ordered_json::object();
   for (const auto& [table, sql] : kAccountTables) {
     SQLite::Statement& statement = Bind(sql);
-    nlohmann::json rows = nlohmann::json::array();
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
     while (statement.executeStep()) {
-      nlohmann::json& row = rows.emplace_back(nlohmann::json::array());
+      nlohmann::ordered_json& row = rows.emplace_back(nlohmann::ordered_json::array());
       for (int index = 0; index < statement.getColumnCount(); ++index)
         row.push_back(ReadColumn(statement.getColumn(index)));
     }
