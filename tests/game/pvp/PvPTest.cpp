@@ -1,9 +1,12 @@
 #include "game/collection/TribeFilter.h"
+#include "game/data/Data_PvPGhost.h"
 #include "game/data/Data_PvPTier.h"
+#include "game/data/Data_UserLevel.h"
 #include "game/net/APIConnecter.h"
 #include "game/pvp/CellBattleLog.h"
 #include "game/pvp/DialogMatchLoading.h"
 #include "game/pvp/DialogProfile.h"
+#include "game/pvp/InDataUserInfoSet.h"
 #include "game/pvp/PanelStatusPvP.h"
 #include "game/pvp/PvPTexts.h"
 #include "game/pvp/ScenePvP.h"
@@ -13,6 +16,8 @@
 #include "game/state/UserFighterData.h"
 #include "game/state/UserPvPData.h"
 #include "game/state/UserPvPResultData.h"
+#include "game/state/UserTotemData.h"
+#include "model/rules/Prices.h"
 #include "support/ShellTest.h"
 
 namespace pomble {
@@ -79,6 +84,29 @@ TEST_F(PvPTest, ATribesGradeSurvivesALookAtTheProfile) {
   EXPECT_FALSE(profile->node().Find("btnComment")->activeSelf());
   EXPECT_EQ(TextOf(profile->node(), "itemProfile/txtTrophy"), "None yet");
   EXPECT_EQ(TextOf(profile->node(), "txtTopTier"), "None yet");
+}
+
+TEST_F(PvPTest, ABotIsDrawnFromItsRow) {
+  for (const auto& [ghostID, followers] :
+       std::map<int, int>{{0, 359}, {1, 9182}, {50, 441551}, {99, 873920}, {150, 873920}}) {
+    EXPECT_EQ(BotFollowers(PvPGhostRow{.GhostID = ghostID}), followers) << ghostID;
+  }
+
+  // Floors 5 to 1 fill the deck from its first floor, each totem with a negative id of its own floor.
+  const auto earlier = MakeShared<UserTotemData>(UserTotemRecord{.ID = 4321, .TotemID = 313, .Level = 1});
+  UserTotemData::AddOtherTotem(earlier);
+  InDataUserInfoSet& bot = InDataUserInfoSet::Cache();
+  bot.SetData(Data_PvPGhost::GetData(82));
+  const std::vector<std::int64_t> fifteen{-13, -14, -15, -10, -11, -12, -7, -8, -9, -4, -5, -6, -1, -2, -3};
+  EXPECT_EQ(UserTotemDeckData::GetList(bot.totemDeckData), fifteen);
+  for (const std::int64_t id : fifteen) EXPECT_TRUE(UserTotemData::GetData(id)) << id;
+  EXPECT_FALSE(UserTotemData::GetData(4321));
+  EXPECT_EQ(bot.rank, 99999);
+  EXPECT_EQ(bot.levelData(), Data_UserLevel::GetData(Data_UserLevel::GetUserLevel(1, bot.follower)));
+
+  bot.SetData(Data_PvPGhost::GetData(44));
+  const std::vector<std::int64_t> nine{-7, -8, -9, -4, -5, -6, -1, -2, -3, 0, 0, 0, 0, 0, 0};
+  EXPECT_EQ(UserTotemDeckData::GetList(bot.totemDeckData), nine);
 }
 
 TEST_F(PvPTest, FightersThatShareARowAreNamedByItsGrade) {
