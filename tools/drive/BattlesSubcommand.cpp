@@ -3,6 +3,7 @@
 
 #include "drive/Subcommand.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SceneRenderer.h"
 #include "game/battle/BattleSetup.h"
 #include "game/battle/IngameEnv.h"
 #include "game/battle/RoleManager.h"
@@ -29,6 +30,8 @@ constexpr float kPatienceSeconds = 600;
 constexpr int kMostRounds = 12;
 constexpr float kSecondsBetweenRounds = 2.4f;
 constexpr int kFramesPerMiracle = 4 * Time::kFramesPerSecond;
+/// How often it says how far it has come; a drawn battle is slow, and its memory is worth watching each time.
+constexpr int kBattlesPerProgress = 100;
 /// One match in so many is a PvP match, and another a promotion match.
 constexpr int kKindsOfMatch = 8;
 constexpr float kDropReach = 7.5f;
@@ -230,6 +233,8 @@ void Run(SessionOptions options, const Arguments& arguments, Report& report) {
   const int count = std::stoi(arguments.at("--count"));
   Dealer dealer(options.seed, std::stoi(arguments.at("--skill")), std::stoi(arguments.at("--miracle")));
   Session session(std::move(options));
+  const int framesPerPicture = std::stoi(arguments.at("--draw"));
+  session.SetDrawing(framesPerPicture);
   DataManager::LoadPackaged();
   Tally tally;
   const auto start = std::chrono::steady_clock::now();
@@ -249,7 +254,11 @@ void Run(SessionOptions options, const Arguments& arguments, Report& report) {
       ++tally.unfinished;
       fmt::print(stderr, "battle {} did not end\n", battle);
     }
-    if (battle % 100 == 0) fmt::print(stderr, "{} of {}\n", battle, count);
+    const MemoryUse memory = MemoryUse::Now();
+    const size_t textureMegabytes = SceneRenderer::current() ? SceneRenderer::current()->textureBytes() >> 20 : 0;
+    if (framesPerPicture > 0 || battle % kBattlesPerProgress == 0)
+      fmt::print(stderr, "{} of {}: {} MB held, {} MB at most, {} MB of textures\n", battle, count, memory.resident,
+                 memory.peak, textureMegabytes);
 
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
     const double played = static_cast<double>(tally.frames) / Time::kFramesPerSecond;
@@ -260,7 +269,10 @@ void Run(SessionOptions options, const Arguments& arguments, Report& report) {
               {"spells_cast", tally.spells.size()},
               {"mean_round_seconds", std::lround(played / tally.rounds)},
               {"speedup", std::lround(played / spent.count())},
-              {"hash", fmt::format("{:016x}", tally.hash)}};
+              {"hash", fmt::format("{:016x}", tally.hash)},
+              {"resident_mb", memory.resident},
+              {"peak_mb", memory.peak},
+              {"texture_mb", textureMegabytes}};
   }
   if (tally.unfinished > 0) throw Failure(fmt::format("{} battles did not end", tally.unfinished));
 }
@@ -271,6 +283,7 @@ void Run(SessionOptions options, const Arguments& arguments, Report& report) {
     {{"--count", "How many", "100"},
      {"--film", "A folder for pictures of the last fight"},
      {"--every", "The frames from one picture to the next", "30"},
+     {"--draw", "Draws one frame in so many, as the game's window does with 1; 0 draws none", "0"},
      {"--skill", "Gives every fighter only this skill, and films only while it is at work", "0"},
      {"--miracle", "Deals only this miracle, and films only while a spell is at work unless a skill is chosen", "0"},
      {"--motion", "Films each fighter on its own while it plays this motion, such as Attack_Swing, and nothing else"}},

@@ -1,6 +1,8 @@
 #include "drive/Session.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "drive/Subcommand.h"
 #include "engine/io/Assets.h"
@@ -63,7 +65,23 @@ std::vector<std::string> SessionOptions::ToArguments() const {
   if (!serverUrl.empty()) arguments.insert(arguments.end(), {"--server", serverUrl});
   if (!profile.empty()) arguments.insert(arguments.end(), {"--profile", profile});
   if (!ledger.empty()) arguments.insert(arguments.end(), {"--ledger", ledger});
+  if (isWindowed) arguments.emplace_back("--window");
   return arguments;
+}
+
+MemoryUse MemoryUse::Now() {
+  constexpr int kKilobytesPerMegabyte = 1024;
+  MemoryUse use;
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    std::istringstream words(line);
+    std::string name;
+    int kilobytes = 0;
+    words >> name >> kilobytes;
+    if (name == "VmRSS:") use.resident = kilobytes / kKilobytesPerMegabyte;
+    if (name == "VmHWM:") use.peak = kilobytes / kKilobytesPerMegabyte;
+  }
+  return use;
 }
 
 ScratchFolder::ScratchFolder() {
@@ -123,7 +141,8 @@ server::LocalServer& Session::server() {
 
 Window& Session::window() {
   if (!mWindow)
-    mWindow.emplace(WindowOptions{.width = mOptions.size.first, .height = mOptions.size.second, .offscreen = true});
+    mWindow.emplace(
+        WindowOptions{.width = mOptions.size.first, .height = mOptions.size.second, .offscreen = !mOptions.isWindowed});
   return *mWindow;
 }
 
@@ -136,10 +155,11 @@ void Session::Screenshot(const std::filesystem::path& file, std::optional<Rect> 
 }
 
 void Session::Frame() {
-  if (!mIsFilming) return mEngine->Frame();
+  const bool isDrawing = mFramesPerPicture > 0 && Time::frame() % mFramesPerPicture == 0;
+  if (!mIsFilming && !isDrawing) return mEngine->Frame();
   Window& screen = window();
-  mEngine->Frame([&screen] {
-    if (SceneRenderer::current()->wantsThumbnail()) screen.Draw();
+  mEngine->Frame([isDrawing, &screen] {
+    if (isDrawing || SceneRenderer::current()->wantsThumbnail()) screen.Draw();
   });
 }
 

@@ -31,6 +31,15 @@ struct SessionOptions {
   double elapsed = 0;
   /// A file in which the session's own server notes each commit; see Ledger.
   std::string ledger;
+  /// Draws in a window on the display rather than offscreen.
+  bool isWindowed = false;
+};
+
+/// Megabytes of memory that the process holds now, and the most that it has held.
+struct MemoryUse {
+  static MemoryUse Now();
+  int resident = 0;
+  int peak = 0;
 };
 
 /// A folder under the system's temporary folder, removed with this object.
@@ -59,6 +68,8 @@ class Session {
 
   /// Has the pictures drawn that the clip recorder asks for. Otherwise nothing is drawn, and clips stay empty.
   void SetFilming(bool isFilming) { mIsFilming = isFilming; }
+  /// Draws one frame in so many, as the game does in its window with 1; 0 draws none.
+  void SetDrawing(int framesPerPicture) { mFramesPerPicture = framesPerPicture; }
 
   void Frame();
   void Simulate(float seconds);
@@ -89,6 +100,7 @@ class Session {
   std::optional<Window> mWindow;
   std::optional<Engine> mEngine;
   bool mIsFilming = false;
+  int mFramesPerPicture = 0;
 };
 
 }  // namespace pomble::drive

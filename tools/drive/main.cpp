@@ -18,6 +18,7 @@ void Describe(CLI::App& app, SessionOptions& options, std::map<std::string, Argu
   app.add_option("--server", options.serverUrl, "A running pomble-server (default: one inside this process)");
   app.add_option("--elapsed", options.elapsed, "Starts the virtual clock that many seconds later");
   app.add_option("--ledger", options.ledger, "A file in which the server notes the accounts' rows at each commit");
+  app.add_flag("--window", options.isWindowed, "Draws in a window on the display rather than offscreen");
 
   for (const Subcommand& subcommand : Subcommands()) {
     CLI::App* parser = app.add_subcommand(subcommand.name, subcommand.help);
