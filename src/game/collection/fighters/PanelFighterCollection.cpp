@@ -3,6 +3,7 @@
 #include "game/collection/fighters/CellGroupFighterCollection.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/net/APIConnecter.h"
+#include "game/state/UserFighterCollectionData.h"
 #include "game/ui/ModuleLoading.h"
 #include "game/ui/ModuleText.h"
 
@@ -53,9 +54,17 @@ Tally PanelFighterCollection::ShowFilteredList(const CollectionFilter& filter) {
 }
 
 void PanelFighterCollection::RewardTribe(int tribeID, Vec2 position) {
-  APIConnecter::RewardFighterCollection(tribeID, WhileBusyThen(Guarded([this, position](ServerState state) {
+  APIConnecter::RewardFighterCollection(tribeID, WhileBusyThen(Guarded([this, tribeID, position](ServerState state) {
                                           if (state == ServerState::Success) ShowReward(position);
+                                          if (state == ServerState::AlreadyRewarded) ShowPaidBefore(tribeID);
                                         })));
+}
+
+// The tribe was paid and the answer lost on its way: show it paid, and pay nothing twice.
+void PanelFighterCollection::ShowPaidBefore(int tribeID) {
+  UserFighterCollectionData::SetTribeAsRewarded(tribeID);
+  ViewDataFighterCollection::UpdateData();
+  UpdateFilter({});
 }
 
 void PanelFighterCollection::ShowReward(Vec2 position) {

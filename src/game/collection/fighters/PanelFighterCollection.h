@@ -19,6 +19,7 @@ class PanelFighterCollection : public PanelCollection {
   Tally ShowFilteredList(const CollectionFilter& filter) override;
   void RewardTribe(int tribeID, Vec2 position);
   void ShowReward(Vec2 position);
+  void ShowPaidBefore(int tribeID);
 };
 
 }  // namespace pomble

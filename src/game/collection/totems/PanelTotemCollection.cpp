@@ -6,6 +6,7 @@
 #include "game/collection/totems/ViewDataTotemCollectionSetInfo.h"
 #include "game/lobby/PanelStatus.h"
 #include "game/net/APIConnecter.h"
+#include "game/state/UserTotemCollectionData.h"
 #include "game/ui/ModuleLoading.h"
 
 namespace pomble {
@@ -41,10 +42,16 @@ void PanelTotemCollection::OnClickTotemSlot(int category, int grade) {
 }
 
 void PanelTotemCollection::RewardTotemCollection(int category, Vec2 position) {
-  APIConnecter::RewardTotemCollection(category, WhileBusyThen(Guarded([this, position](ServerState state) {
+  APIConnecter::RewardTotemCollection(category, WhileBusyThen(Guarded([this, category, position](ServerState state) {
                                         if (state == ServerState::Success) ShowReward(position);
-                                        if (state == ServerState::AlreadyRewarded) Log::Error("WTF");
+                                        if (state == ServerState::AlreadyRewarded) ShowPaidBefore(category);
                                       })));
+}
+
+// The set was paid and the answer lost on its way: show it paid, and pay nothing twice.
+void PanelTotemCollection::ShowPaidBefore(int category) {
+  UserTotemCollectionData::AddRewardedData(category);
+  groupedScroll->UpdateAll();
 }
 
 void PanelTotemCollection::ShowReward(Vec2 position) {

@@ -22,6 +22,7 @@ class PanelTotemCollection : public PanelCollection {
   void OnClickTotemSlot(int category, int grade);
   void RewardTotemCollection(int category, Vec2 position);
   void ShowReward(Vec2 position);
+  void ShowPaidBefore(int category);
 
   Ref<ItemTotemCollectionSetInfo> totemSetInfo;
 };
