@@ -31,6 +31,8 @@ constexpr std::array kFieldKeys{5007, 220, 5001, 5002, 5003, 5004, 5005};
 constexpr std::string_view kUnknownArea = "???";
 constexpr int kAreaCount = 5;
 constexpr int kMasterGrade = 4;
+/// Joins a grade and its number, which no line may split.
+constexpr std::string_view kNoBreakSpace = "\u00a0";
 /// A grade's levels 1, 2, 3 read as 3, 2, 1.
 constexpr int kLevelCountdown = 4;
 
@@ -125,7 +127,7 @@ std::string ModuleText::GetMiracleType(ItemCategory type) { return NameIn(kMirac
 
 std::string ModuleText::GetLeagueGrade(int grade, int level) {
   const std::string name = NameIn(kLeagueGradeKeys, grade);
-  return grade >= 1 && grade < kMasterGrade ? Format("{0} {1}", name, kLevelCountdown - level) : name;
+  return grade >= 1 && grade < kMasterGrade ? Format("{0}{1}{2}", name, kNoBreakSpace, kLevelCountdown - level) : name;
 }
 
 std::string ModuleText::GetAreaName(FieldType type) {

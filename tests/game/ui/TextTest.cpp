@@ -33,7 +33,7 @@ TEST_F(ModuleTextTest, TheDeviceChoosesTheFirstLanguageAndThePlayersChoiceIsKept
 TEST_F(ModuleTextTest, Names) {
   const std::pair<std::string, std::string_view> cases[] = {
       {ModuleText::Get(-5), ""},
-      {ModuleText::GetLeagueGrade(2, 1), "Silver 3"},
+      {ModuleText::GetLeagueGrade(2, 1), "Silver\u00a03"},
       {ModuleText::GetLeagueGrade(4, 1), "Master"},
       {ModuleText::GetLeagueGrade(5, 1), ""},
       {ModuleText::GetStatus(UnitStatus::ResistFrozen), "Frost"},
@@ -54,7 +54,7 @@ TEST_F(ModuleTextTest, RowsNameThemselves) {
   DataManager::ReadCsv(TableType::PvPTier, "TierID,Name,Level\n1,7,2\n");
   DataManager::ReadCsv(TableType::Tribe, "TribeID,Name\n1,8\n");
   DataManager::ReadCsv(TableType::Fighter, "FighterID,Grade\n1,2\n");
-  EXPECT_EQ(Data_League::GetData(1)->GetLeagueName(), "Silver 1");
+  EXPECT_EQ(Data_League::GetData(1)->GetLeagueName(), "Silver\u00a01");
   EXPECT_EQ(Data_PvPTier::GetData(1)->TierName(), "Jade 4");
   EXPECT_EQ((UserFighterData{.FighterID = 1, .TribeID = 1}.name()), "Otter Brave");
   // PvP fighters all share one row, and the name follows that row's grade whatever their own.
