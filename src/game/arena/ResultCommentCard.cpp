@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kTextWinnerSays = 774;
 constexpr float kBeat = 0.4f;
+constexpr Vec2 kTitleScale{1.25f, 1.5f};
+constexpr Vec2 kTallTitleScale{1.0f, 1.2f};
 
 }  // namespace
 
@@ -46,8 +48,9 @@ Routine ResultCommentCard::Open(bool isWin) {
   rtCommentGroup->SetScale(0);
   rtPvPWinnerTitle->SetScale(0);
   rtPvPWinnerTitle->SetAnchoredPosition({0, 150});
-  Tween::Scale(rtPvPWinnerTitle, {1.25f, 1.5f}, kBeat).SetEase(Ease::OutBack);
-  Tween::AnchorPosY(rtPvPWinnerTitle, Lerp(150.0f, 262.0f, tallness), kBeat).SetEase(Ease::OutBack);
+  // Over the tallest pole the title shrinks, so that its plumes stay on screen.
+  Tween::Scale(rtPvPWinnerTitle, Lerp(kTitleScale, kTallTitleScale, tallness), kBeat).SetEase(Ease::OutBack);
+  Tween::AnchorPosY(rtPvPWinnerTitle, Lerp(150.0f, 240.0f, tallness), kBeat).SetEase(Ease::OutBack);
   co_await Seconds(kBeat * 0.15f);
 
   Tween::Fade(imgCommentLight, 1, kBeat);
