@@ -1,6 +1,14 @@
 #include "game/ui/UIFlowText.h"
 
 namespace pomble {
+namespace {
+
+/// Seconds for which a running line rests at its beginning and at its end.
+constexpr float kRest = 1;
+/// Room on either side of a running line for its outline, which the mask would otherwise cut.
+constexpr float kPadding = 6;
+
+}  // namespace
 
 POMBLE_COMPONENT(UIFlowText);
 
@@ -21,16 +29,23 @@ void UIFlowText::Restart() {
 
 Routine UIFlowText::CoFlow() {
   Node& label = text->node();
-  label.SetWidth(text->preferredWidth());
   label.SetAnchoredPosition({});
-  if (label.size().x <= node().size().x) co_return;
+  // A line that fits once shrunk as far as its smallest size stands still.
+  label.SetWidth(node().size().x);
+  if (!text->Overflows()) co_return;
+  label.SetWidth(text->preferredWidth() + 2 * kPadding);
 
-  const float end = (label.size().x + node().size().x) / 2;
+  // It shows its beginning, runs until its end shows and rests at each, so that it reads whole.
+  const float start = (label.size().x - node().size().x) / 2;
   while (true) {
-    for (float x = end; x > -end; x -= speed * Time::delta()) {
+    label.SetAnchoredX(start);
+    co_await Seconds(kRest);
+    for (float x = start; x > -start; x -= speed * Time::delta()) {
       label.SetAnchoredX(x);
       co_await NextFrame();
     }
+    label.SetAnchoredX(-start);
+    co_await Seconds(kRest);
   }
 }
 

@@ -6,7 +6,8 @@
 
 namespace pomble {
 
-/// A line that runs through its node if it is too long for it: the kit's `<Marquee/>`. Attribute: `speed`.
+/// A line that runs through its node if it is too long for it even at its smallest size: the kit's `<Marquee/>`.
+/// Attribute: `speed`.
 class UIFlowText : public Component {
  public:
   void SetText(std::string content);

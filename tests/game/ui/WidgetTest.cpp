@@ -171,15 +171,23 @@ TEST_F(WidgetTest, GaugesAndScrollBarsStayWithinTheirTracks) {
   EXPECT_FALSE(bar->node().isActive());
 }
 
-TEST_F(WidgetTest, OnlyATextTooLongForItsWindowRuns) {
+TEST_F(WidgetTest, OnlyATextTooLongForItsWindowAtItsSmallestSizeRunsAndItShowsItsBeginningFirst) {
   const auto marquee = Make<UIFlowText>("<Marquee/>");
+  const Node& label = marquee->text->node();
   marquee->SetText("A line that is far too long for its little window");
-  const float start = marquee->text->node().anchoredPosition().x;
-  Simulate(1);
-  EXPECT_NEAR(marquee->text->node().anchoredPosition().x, start - 75, 2);
-  marquee->SetText("Short");
-  Simulate(1);
-  EXPECT_EQ(marquee->text->node().anchoredPosition().x, 0);
+  const float start = label.anchoredPosition().x;
+  EXPECT_NEAR(start - label.size().x / 2, -marquee->node().size().x / 2, 0.01f);
+  Simulate(2);
+  EXPECT_NEAR(label.anchoredPosition().x, start - 75, 3);
+
+  // The second is too long at full size, and fits shrunk.
+  for (const std::string_view fits : {"Short", "Rather long at full size"}) {
+    marquee->SetText(std::string(fits));
+    Simulate(2);
+    EXPECT_EQ(label.anchoredPosition().x, 0) << fits;
+    EXPECT_FALSE(marquee->text->Overflows()) << fits;
+  }
+  EXPECT_GT(marquee->text->preferredWidth(), marquee->node().size().x);
 }
 
 TEST_F(WidgetTest, ACountdownKeepsTimeWhileHiddenAndEndsOnce) {
