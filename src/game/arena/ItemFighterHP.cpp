@@ -14,10 +14,12 @@ namespace {
 
 constexpr Color kGhostName = Color::Rgb(0xf83333);
 constexpr Color kOwnName = Color::Rgb(0xa2ff38);
-constexpr Color kOtherName = Color::Rgb(0x8b8b8b);
+constexpr Color kOtherName = Color::Rgb(0xfff8e7);
 constexpr Color kOwnHealth = Color::Rgb(0x91ff00);
 constexpr Color kOtherHealth = Color::Rgb(0xed7000);
 constexpr float kSliderHeight = 0.85f;
+/// Half a health bar and a rim, in canvas units, which stay on screen when the fighter stands at its edge.
+constexpr float kSliderReach = 50;
 /// Bars a second, at which the pale trace of a hit drains.
 constexpr float kTrailSpeed = 0.35f;
 constexpr float kPlateGap = 10;
@@ -60,7 +62,8 @@ void ItemFighterHP::UpdateInfo() {
   const Vec2 position = mTarget->node().drawPosition();
   ScaleWithWorld(node());
   node().SetX(position.x);
-  trnSlider->SetY(position.y + kSliderHeight);
+  const float reach = Camera::main().viewWidth / 2 - kSliderReach * node().scale().x / CanvasUnitsPerWorldUnit();
+  trnSlider->SetPosition({std::clamp(position.x, -reach, reach), position.y + kSliderHeight});
   const float health = Clamp01(mTarget->data->curHp / mTarget->GetStatus(UnitStatus::Hp));
   imgHpSlider->fillAmount = health;
   imgHpTrail->fillAmount = std::max(health, imgHpTrail->fillAmount - kTrailSpeed * Time::delta());
