@@ -17,6 +17,8 @@ constexpr std::array kTextsAreaRule{681, 585, 586, 587, 588};
 /// By CrowdGimmickType.
 constexpr std::array kTextsCrowd{690, 685, 686};
 constexpr int kPvPFighters = 2;
+/// A line's row and the gap under it, as the layout spaces them.
+constexpr float kLineStep = 72;
 
 std::optional<int> AreaRuleOf(const UserAreaStageData& stage) {
   const bool isFirstStage = stage.AreaID == 1 && stage.StageID <= 1;
@@ -59,7 +61,14 @@ void DialogArenaRole::SetRole(int idx, std::string desc) {
   txtRoleList.at(idx)->SetText(std::move(desc));
 }
 
+void DialogArenaRole::FitWindow() {
+  if (mFullHeight == 0) mFullHeight = rtBox->size().y;
+  const auto hidden = std::ranges::count_if(goRoleList, [](const auto& line) { return !line->activeSelf(); });
+  rtBox->SetHeight(mFullHeight - static_cast<float>(hidden) * kLineStep);
+}
+
 void DialogArenaRole::UpdateInfo() {
+  FitWindow();
   PopupDialog::UpdateInfo();
   OnShowCallback();
   LobbyLessons::OnExplanationOpened();

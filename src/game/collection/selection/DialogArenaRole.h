@@ -17,13 +17,18 @@ class DialogArenaRole : public PopupDialog {
   void UpdateInfo() override;
 
  private:
-  void Bind(Binder& bind) override { BIND(goRoleList, txtRoleList); }
+  void Bind(Binder& bind) override { BIND(rtBox, goRoleList, txtRoleList); }
   void OnClosed() override;
+  /// Fits the window to the lines that it shows.
+  void FitWindow();
   /// Shows the first two lines and hides the rest. Answers the next free one.
   int SetFormat(int fighters, int rounds);
 
+  Ref<Node> rtBox;
   std::vector<Ref<Node>> goRoleList;
   std::vector<Ref<Text>> txtRoleList;
+  /// The window's height with every line shown, as the layout gives it.
+  float mFullHeight = 0;
 };
 
 }  // namespace pomble
