@@ -8,7 +8,8 @@ namespace {
 constexpr float kMessageInterval = 0.2f;
 constexpr size_t kMaxMessages = 20;
 constexpr Vec2 kStartPos{0, -100};
-constexpr float kEndY = 400;
+/// Short of the status bars at the top of the screen, so that a notice never crosses them and leaves by the edge.
+constexpr float kEndY = 220;
 constexpr float kRiseTime = 3;
 constexpr float kFadeTime = 0.3f;
 constexpr float kFadeDelay = kRiseTime - kFadeTime - 0.1f;
