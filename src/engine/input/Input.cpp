@@ -7,7 +7,6 @@
 #include "engine/input/Gesture.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Dispatcher.h"
-#include "engine/widget/Canvas.h"
 #include "engine/widget/InputField.h"
 #include "engine/widget/ScrollView.h"
 
@@ -92,11 +91,6 @@ bool Input::WasKeyPressed(Key key) { return gState.pressedKeys.contains(key); }
 bool Input::isTyping() { return static_cast<bool>(InputField::focused()); }
 void Input::Push(InputEvent event) { gState.queue.push_back(std::move(event)); }
 void Input::Reset() { gState = {}; }
-
-bool Input::IsPointerOverCanvas() {
-  const auto touched = Raycast(pointer());
-  return touched && touched->GetInParent<Canvas>();
-}
 
 void Input::Process() {
   gState.wasPressed = gState.wasReleased = false;

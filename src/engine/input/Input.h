@@ -28,8 +28,6 @@ class Input {
   static bool isPointerHeld();
   static bool wasPointerPressed();
   static bool wasPointerReleased();
-  /// Whether a touch at the pointer would be caught by something on a canvas.
-  static bool IsPointerOverCanvas();
 
   static bool IsKeyHeld(Key key);
   static bool WasKeyPressed(Key key);

@@ -24,11 +24,6 @@ int Random::Range(int low, int high) { return gShared.Range(low, high); }
 float Random::Range(float low, float high) { return gShared.Range(low, high); }
 float Random::Value() { return gShared.Value(); }
 
-Vec2 Random::InsideUnitCircle() {
-  const Vec2 direction = Direction(Range(0.0f, 360.0f));
-  return direction * std::sqrt(Value());
-}
-
 RandomSource& Random::visual() {
   static RandomSource source;
   return source;

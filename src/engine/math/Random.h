@@ -29,7 +29,6 @@ class Random {
   static int Range(int low, int high);
   static float Range(float low, float high);
   static float Value();
-  static Vec2 InsideUnitCircle();
 
   /// For what is only seen, such as particles, so that looks never change how a battle goes.
   static RandomSource& visual();

@@ -24,7 +24,6 @@ class RigidBody : public Component {
   void SetAngularVelocity(float degreesPerSecond);
   /// Acts during the next step only.
   void AddForce(Vec2 force) { mForce += force; }
-  void AddImpulse(Vec2 impulse) { SetVelocity(mVelocity + impulse / mass); }
 
   float mass = 1;
   float gravityScale = 1;

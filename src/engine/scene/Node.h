@@ -28,7 +28,6 @@ class Node final : public Object {
   /// The names from the top down, joined by slashes.
   std::string path() const;
   const std::string& layer() const { return mLayer; }
-  void SetLayer(std::string layer) { mLayer = std::move(layer); }
 
   bool activeSelf() const { return mActiveSelf; }
   /// Active itself, and so are all its ancestors.

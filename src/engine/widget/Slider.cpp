@@ -27,12 +27,6 @@ void Slider::SetValueWithoutNotify(float value) {
   if (mHandle) mHandle->SetAnchors({along, mHandle->anchorMin().y}, {along, mHandle->anchorMax().y});
 }
 
-void Slider::SetRange(float min, float max) {
-  mMin = min;
-  mMax = max;
-  SetValue(mValue);
-}
-
 void Slider::Follow(const PointerEvent& event) {
   if (!interactable || !GroupsAllowInteraction(node())) return;
   const Node& track = mHandle ? *mHandle->parent() : node();

@@ -13,9 +13,6 @@ class Slider : public Component, public PressHandler, public DragHandler {
   void SetValue(float value);
   void SetValueWithoutNotify(float value);
   float normalizedValue() const { return InverseLerp(mMin, mMax, mValue); }
-  float minValue() const { return mMin; }
-  float maxValue() const { return mMax; }
-  void SetRange(float min, float max);
 
   Action<float> onValueChanged;
   bool wholeNumbers = false;
