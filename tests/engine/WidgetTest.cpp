@@ -95,5 +95,25 @@ TEST_F(WidgetTest, AFieldTakesFilteredTextUpToItsLimit) {
   EXPECT_FALSE(Input::isTyping());
 }
 
+TEST_F(WidgetTest, EnterSubmitsAFieldButATapElsewhereOrTheComposingEnterOnlyEndsTheEdit) {
+  const auto field = Make(R"(<InputField size="300 50"><Text name="text" inset="0"/></InputField>)")->Get<InputField>();
+  std::string trail;
+  field->onEndEdit = Unowned([&trail](const std::string& text) { trail += "end:" + text + " "; });
+  field->onSubmit = Unowned([&trail] { trail += "submit "; });
+  Tap(field);
+  Input::Push({.kind = InputEvent::Kind::Text, .text = "ab"});
+  Input::Push({.kind = InputEvent::Kind::Composition, .text = "가"});
+  PressKey(Key::Enter);
+  EXPECT_EQ(trail, "");
+  Input::Push({.kind = InputEvent::Kind::Text, .text = "가"});
+  PressKey(Key::Enter);
+  EXPECT_EQ(std::exchange(trail, ""), "end:ab가 submit ");
+  PressKey(Key::Enter);
+  Tap(field);
+  Point(InputEvent::Kind::PointerDown, CenterOf(field) + Vec2{0, 200});
+  Point(InputEvent::Kind::PointerUp, CenterOf(field) + Vec2{0, 200});
+  EXPECT_EQ(trail, "end:ab가 ");
+}
+
 }  // namespace
 }  // namespace pomble

@@ -25,8 +25,10 @@ void Button::OnPointerDown(const PointerEvent&) {
   if (CanInteract()) node().SetDrawScale(pressScale);
 }
 
-void Button::OnPointerClick(const PointerEvent&) {
+void Button::Click() {
   if (CanInteract()) onClick();
 }
+
+void Button::OnPointerClick(const PointerEvent&) { Click(); }
 
 }  // namespace pomble

@@ -26,6 +26,8 @@ class Button : public Component, public PressHandler {
  public:
   /// Its own switch and those of the groups above it.
   bool CanInteract() const;
+  /// Does what a tap does.
+  void Click();
 
   Action<> onClick;
   bool interactable = true;

@@ -56,6 +56,7 @@ void InputField::Receive(const InputEvent& event) {
     Append(event.text);
   } else if (event.key == Key::Enter && mComposition.empty()) {
     EndEdit();
+    onSubmit();
   } else if (event.key == Key::Backspace && mComposition.empty() && !mValue.empty()) {
     std::u32string characters = Utf8::CodePoints(mValue);
     characters.pop_back();

@@ -10,7 +10,8 @@ namespace pomble {
 class Text;
 
 /// One line of typed text, shown literally in the descendant Text "text"; the descendant "placeholder", if there is
-/// one, shows while it is empty. A tap gives it the keyboard; Enter or a tap elsewhere ends the edit.
+/// one, shows while it is empty. A tap gives it the keyboard; Enter or a tap elsewhere ends the edit, and Enter then
+/// submits it too.
 /// Attribute: `limit`, in UTF-16 units (0 for none).
 class InputField : public Component, public PressHandler {
  public:
@@ -25,6 +26,8 @@ class InputField : public Component, public PressHandler {
 
   Action<const std::string&> onValueChanged;
   Action<const std::string&> onEndEdit;
+  /// Raised after onEndEdit when Enter ended the edit, for a form to confirm.
+  Action<> onSubmit;
   /// Says which typed characters to take; all if unset.
   bool (*filter)(char32_t) = nullptr;
   int limit = 0;

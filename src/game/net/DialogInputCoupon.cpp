@@ -18,7 +18,7 @@ POMBLE_COMPONENT(DialogInputCoupon);
 
 void DialogInputCoupon::Bind(Binder& bind) {
   InputDialog::Bind(bind);
-  bind.Click("btnConfirm", {this, &DialogInputCoupon::OnClickConfirmCoupon});
+  BindConfirm(bind, {"btnConfirm"}, {this, &DialogInputCoupon::OnClickConfirmCoupon});
 }
 
 void DialogInputCoupon::OnClickConfirmCoupon() {

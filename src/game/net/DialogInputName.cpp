@@ -42,8 +42,7 @@ void DialogInputName::Bind(Binder& bind) {
   InputDialog::Bind(bind);
   BIND(txtTitle, txtDesc, txtPrice, goBtnYes, goBtnNo, goBtnYesFree);
   bind.Field("goBtnYes", imgConfirmBtn);
-  bind.Click("goBtnYes", {this, &DialogInputName::OnClickConfirmName});
-  bind.Click("goBtnYesFree", {this, &DialogInputName::OnClickConfirmName});
+  BindConfirm(bind, {"goBtnYes", "goBtnYesFree"}, {this, &DialogInputName::OnClickConfirmName});
   bind.Click("goBtnNo", Guarded([this] { Close(); }));
   inputField->onValueChanged = Guarded([this](const std::string&) { UpdateConfirmButton(IsConfirmable()); });
 }

@@ -38,8 +38,7 @@ void DialogInputComment::Bind(Binder& bind) {
   InputDialog::Bind(bind);
   BIND(txtTitle, txtPrice, txtCount, btnYes, btnYesFree, btnNo);
   BIND(imgLight, rtSculptureLeft, rtSculptureRight, sculptureGroup, lightGroup);
-  bind.Click("btnYes", {this, &DialogInputComment::OnClickConfirmComment});
-  bind.Click("btnYesFree", {this, &DialogInputComment::OnClickConfirmComment});
+  BindConfirm(bind, {"btnYes", "btnYesFree"}, {this, &DialogInputComment::OnClickConfirmComment});
   bind.Click("btnNo", {this, &DialogInputComment::BackPress});
   // Unlike a name, a comment may hold any character.
   inputField->filter = nullptr;
