@@ -17,11 +17,13 @@
 #include "game/services/DialogNotice.h"
 #include "game/services/DialogReview.h"
 #include "game/ui/DialogCommon.h"
+#include "game/ui/ModuleToast.h"
 #include "game/ui/ResourceGainEffect.h"
 #include "model/Cipher.h"
 #include "platform/Handset.h"
 #include "server/LocalServer.h"
 #include "support/ShellTest.h"
+#include "support/StandInOpener.h"
 
 namespace pomble {
 namespace {
@@ -184,6 +186,34 @@ TEST_F(LobbyDialogsTest, TheReviewIsAskedForOnceOfAPlayerWhoGrewOnThisDevice) {
     EXPECT_FALSE(lobby().dialogReview->isShow());
     EXPECT_EQ(stored(), ends);
     EXPECT_EQ(opened.empty() ? "" : opened[0].substr(0, opened[0].find(':') + 1), opens);
+  }
+}
+
+TEST_F(LobbyDialogsTest, ALinkThatCannotBeOpenedSaysSo) {
+  constexpr int kLocalUnopened = 1101;
+  const auto isTold = [this] {
+    Frames(1);
+    const auto toasts = Overlay("moduleToast")->GetAllInChildren<Text>(false);
+    return toasts.size() == 1 && toasts[0]->text() == ModuleText::GetLocal(kLocalUnopened);
+  };
+  NetworkConfig::STORE_URL = "https://store.example/";
+  // With no opener the failure is known at once; with an opener but no browser, only when the opener ends.
+  for (const std::optional<int> status : {std::optional<int>(), std::optional<int>(3)}) {
+    const StandInOpener opener(status);
+    PrefsHelper::SetInt(PrefsType::REVIEW, 0);
+    lobby().panelLobby->UpdateInfo();
+    Simulate(0.5f);
+    Press("dialogReview/goBtnYes");
+    Press("dialogReview/goBtnYes");
+    EXPECT_TRUE(StandInOpener::WaitUntil(isTold)) << "the review, opener " << status.value_or(-1);
+    ModuleToast::ResetAll();
+    Press("dialogReview/goBtnYes");
+
+    ShowNotices({{.NoticeType = 3, .ActionType = 1, .ActionURL = "https://news.example/"}});
+    Press("btnNotice");
+    EXPECT_TRUE(StandInOpener::WaitUntil(isTold)) << "a notice, opener " << status.value_or(-1);
+    ModuleToast::ResetAll();
+    Press("dialogNotice/btnOk");
   }
 }
 
