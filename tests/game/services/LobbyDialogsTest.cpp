@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <set>
 #include <thread>
 
 #include "engine/app/Engine.h"
@@ -214,6 +215,81 @@ TEST_F(LobbyDialogsTest, ALinkThatCannotBeOpenedSaysSo) {
     EXPECT_TRUE(StandInOpener::WaitUntil(isTold)) << "a notice, opener " << status.value_or(-1);
     ModuleToast::ResetAll();
     Press("dialogNotice/btnOk");
+  }
+}
+
+/// The smallest upright rectangle on the screen that holds the node.
+Rect ScreenRect(const Node& node) {
+  const auto [low, high] = node.rect();
+  Rect box{LocalToScreen(node, low), LocalToScreen(node, low)};
+  for (const Vec2 corner : {high, Vec2{low.x, high.y}, Vec2{high.x, low.y}}) {
+    const Vec2 point = LocalToScreen(node, corner);
+    box = {{std::min(box.min.x, point.x), std::min(box.min.y, point.y)},
+           {std::max(box.max.x, point.x), std::max(box.max.y, point.y)}};
+  }
+  return box;
+}
+
+bool Crosses(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// Active, and not faded out by a group above it.
+bool IsSeen(const Node& node) {
+  constexpr float kFaintest = 0.05f;
+  if (!node.isActive()) return false;
+  for (const Node* at = &node; at; at = at->parent().get()) {
+    if (const auto* group = at->TryGet<CanvasGroup>(); group && group->alpha <= kFaintest) return false;
+  }
+  return true;
+}
+
+void CollectSeen(const Node& parent, const std::set<std::string_view>& names, std::vector<Ref<Node>>& found) {
+  for (int i = 0; i < parent.childCount(); ++i) {
+    Node& child = parent.child(i);
+    if (names.contains(child.name()) && IsSeen(child)) found.emplace_back(child);
+    CollectSeen(child, names, found);
+  }
+}
+
+TEST_F(LobbyDialogsTest, AToastCrossesNeitherTheStatusBarsNorTheTitleOfADialogThatRaisesToasts) {
+  // The windows' ribbons, the other dialogs' title boards and tabs, the review's stars, and the status bars.
+  const std::set<std::string_view> kKeptClear{"imgRibbon", "imgTitle",  "rtTabGroup",  "tabCreate",
+                                              "imgStar",   "rtProfile", "rtCoinGroup", "rtResourceGroup"};
+  const std::pair<std::string_view, std::function<void()>> screens[]{
+      {"the lobby", [] {}},
+      {"the review", [] { lobby().ShowReview(); }},
+      {"a notice", [this] { ShowNotices({{.NoticeType = 3, .ActionType = 1, .ActionURL = "https://news.example/"}}); }},
+      {"the settings", [] { lobby().ShowSetting(); }},
+      {"the store", [] { lobby().ShowStore(); }},
+      {"the coin box", [] { lobby().ShowUpgradeCoinBox(); }},
+      {"an arena", [] { lobby().ShowArenaInfo(1, 1); }},
+      {"the smith", [] { lobby().ShowSmithDialog(); }},
+  };
+  for (const Vec2 window : {Vec2{1280, 720}, Vec2{1560, 720}, Vec2{1280, 960}}) {
+    Screen::SetWindowSize(window);
+    for (const auto& [name, open] : screens) {
+      const int below = SUIPanel::stackCount();
+      open();
+      Simulate(1);
+      std::vector<Ref<Node>> kept;
+      CollectSeen(*scene, kKeptClear, kept);
+      ModuleToast::Show("No address has been set for this in your copy of the game.");
+      Frames(1);
+      const Ref<Node> strip = Overlay("moduleToast")->GetAllInChildren<Text>(false).at(0)->node().parent()->child(0);
+      while (IsSeen(*strip)) {
+        for (const auto& node : kept) {
+          ASSERT_FALSE(Crosses(ScreenRect(*strip), ScreenRect(*node)))
+              << name << " at " << window.x << "x" << window.y << ": " << node->path();
+        }
+        Frames(1);
+      }
+      for (int tries = 3; tries > 0 && SUIPanel::stackCount() > below; --tries) {
+        PressKey(Key::Escape);
+        Simulate(0.5f);
+      }
+      ASSERT_EQ(SUIPanel::stackCount(), below) << name;
+    }
   }
 }
 
