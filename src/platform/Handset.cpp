@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -29,17 +30,35 @@ RuntimePlatform ConfiguredPlatform() {
   return name == kPlatformNames[1] ? RuntimePlatform::IPhonePlayer : RuntimePlatform::LinuxPlayer;
 }
 
-/// Starts a program with no shell in between, and does not wait for it.
-void Launch(std::vector<std::string> command) {
+/// The thread that opens addresses sets the listener, and calls it without the lock when the opener cannot start, since
+/// the caller may hold a lock that the listener takes. The threads that wait for an opener call it under the lock, so
+/// that clearing it waits for them.
+std::mutex gUnopenedLock;
+std::function<void()> gUnopenedListener;
+
+void TellUnopenedFromWaiter() {
+  const std::scoped_lock lock(gUnopenedLock);
+  if (gUnopenedListener) gUnopenedListener();
+}
+
+/// Starts a program with no shell in between, and does not wait for it. Answers false if it cannot start; if it ends
+/// in failure, the thread that waited for it runs `onFailure`.
+bool Launch(std::vector<std::string> command, void (*onFailure)() = nullptr) {
   std::vector<char*> arguments;
   arguments.reserve(command.size() + 1);
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
   pid_t child = 0;
   if (posix_spawnp(&child, arguments.front(), nullptr, nullptr, arguments.data(), environ) != 0) {
-    return Log::Warn("{} is not installed", command.front());
+    Log::Warn("{} is not installed", command.front());
+    return false;
   }
-  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  std::thread([child, onFailure] {
+    int status = 0;
+    const bool isEnded = waitpid(child, &status, 0) == child;
+    if (onFailure && isEnded && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) onFailure();
+  }).detach();
+  return true;
 }
 
 }  // namespace
@@ -80,7 +99,14 @@ void Handset::OpenURL(std::string_view url) {
   if (urlOpener) urlOpener(std::string(url));
 }
 
-void Handset::OpenOnDesktop(const std::string& url) { Launch({"xdg-open", url}); }
+void Handset::OpenOnDesktop(const std::string& url) {
+  if (!Launch({"xdg-open", url}, &TellUnopenedFromWaiter) && gUnopenedListener) gUnopenedListener();
+}
+
+void Handset::SetUnopenedListener(std::function<void()> listener) {
+  const std::scoped_lock lock(gUnopenedLock);
+  gUnopenedListener = std::move(listener);
+}
 
 void Handset::NotifyOnDesktop(const std::string& title, const std::string& message) {
   Launch({"notify-send", "--", title, message});

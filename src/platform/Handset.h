@@ -28,8 +28,13 @@ struct Handset {
   static void OpenURL(std::string_view url);
   /// Unset, nothing opens, which is what tests and scripted runs want. The game sets OpenOnDesktop.
   static inline std::function<void(const std::string& url)> urlOpener;
-  /// Starts the desktop's own opener, with no shell in between.
+  /// Starts the desktop's own opener, with no shell in between. If it cannot start, or ends in failure because nothing
+  /// on the desktop opens such an address, the listener hears of it.
   static void OpenOnDesktop(const std::string& url);
+  /// Hears that an address could not be opened: at once, on the thread that opened it, when the opener cannot start;
+  /// later, on the thread that waited for it, when the opener fails. Set it on the thread that opens addresses. Setting
+  /// it waits for a telling that is under way, so a listener that has been cleared is never called.
+  static void SetUnopenedListener(std::function<void()> listener);
   static void NotifyOnDesktop(const std::string& title, const std::string& message);
 };
 

@@ -7,6 +7,7 @@
 #include "model/Json.h"
 #include "platform/Handset.h"
 #include "platform/LocalSdk.h"
+#include "support/StandInOpener.h"
 
 namespace pomble {
 namespace {
@@ -119,6 +120,31 @@ TEST(Handset, OpensOnlyAddresses) {
   for (const char* url : {"--help", "/bin/sh", "ssh://host", "https://a.example/?q=$(x)"}) Handset::OpenURL(url);
   Handset::urlOpener = nullptr;
   EXPECT_THAT(opened, ElementsAre("https://a.example/?q=$(x)"));
+}
+
+TEST(Handset, TellsOfAnAddressThatTheDesktopCannotOpen) {
+  const struct {
+    std::optional<int> status;
+    bool isTold;
+  } cases[]{{std::nullopt, true}, {3, true}, {0, false}};
+  for (const auto& [status, isTold] : cases) {
+    const StandInOpener opener(status);
+    std::atomic<int> told = 0;
+    std::atomic<bool> isToldHere = false;
+    Handset::SetUnopenedListener([&, here = std::this_thread::get_id()] {
+      isToldHere = std::this_thread::get_id() == here;
+      ++told;
+    });
+    Handset::OpenURL("https://a.example/");
+    if (status) {
+      // Once the script has run, the thread that waits for it tells at once if it tells at all.
+      ASSERT_TRUE(StandInOpener::WaitUntil([&] { return std::filesystem::exists(opener.runs()); }));
+      StandInOpener::WaitUntil([&] { return told > 0; }, std::chrono::milliseconds(isTold ? 5000 : 200));
+    }
+    EXPECT_EQ(told, isTold ? 1 : 0) << status.value_or(-1);
+    EXPECT_EQ(isToldHere, !status) << "only an opener that cannot start is known at once";
+  }
+  Handset::SetUnopenedListener(nullptr);
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ constexpr std::array kAchievementIDs{"newbie_god",
 static_assert(kAchievementIDs.size() == static_cast<size_t>(AchieveType::FlamesMaster) + 1);
 
 constexpr int kLocalUnsetAddress = 1100;
+constexpr int kLocalUnopened = 1101;
 
 void TellOfUnsetAddress() {
   if (ModuleToast::IsInit()) ModuleToast::Show(ModuleText::GetLocal(kLocalUnsetAddress));
@@ -119,5 +120,9 @@ void Infra::ShowCommunity() {
 }
 
 void Infra::OpenPage(const std::string& url) { url.empty() ? TellOfUnsetAddress() : Handset::OpenURL(url); }
+
+void Infra::TellOfUnopenedPage() {
+  if (ModuleToast::IsInit()) ModuleToast::Show(ModuleText::GetLocal(kLocalUnopened));
+}
 
 }  // namespace pomble

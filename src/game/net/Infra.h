@@ -84,6 +84,8 @@ class Infra {
   static void StorePage();
   /// Tells the player when the address is not set.
   static void OpenPage(const std::string& url);
+  /// The bridge calls this on the main thread when the desktop could not open a page.
+  static void TellOfUnopenedPage();
 };
 
 }  // namespace pomble

@@ -4,6 +4,7 @@
 
 #include "engine/io/DataFolder.h"
 #include "engine/io/Device.h"
+#include "game/net/Infra.h"
 #include "game/net/NetworkConfig.h"
 #include "model/Numbers.h"
 #include "platform/Handset.h"
@@ -67,8 +68,10 @@ constexpr int kUnknownAdError = -1;
 QBP::QBP() = default;
 
 QBP::~QBP() {
-  // The SDK's thread uses this object, so it ends first.
-  if (mSdk) mSdk->messenger().Stop();
+  // The SDK's thread and the threads that wait for the desktop's opener use this object, so they lose it first.
+  if (!mSdk) return;
+  Handset::SetUnopenedListener(nullptr);
+  mSdk->messenger().Stop();
 }
 
 void QBP::OnCreate() {
@@ -90,6 +93,8 @@ void QBP::OnCreate() {
                    std::string(Handset::deviceTypeName()),
                    Device::operatingSystem()};
   mSdk = std::make_unique<LocalSdk>(DataFolder::Path(LocalSdk::kStateFile), std::bind_front(&QBP::Receive, this));
+  // The desktop's opener may fail on a thread of its own, and the player hears of it on this one.
+  Handset::SetUnopenedListener([this] { Serve(&Infra::TellOfUnopenedPage); });
   StartRoutine(LoopDispatch());
 }
 

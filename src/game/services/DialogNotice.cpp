@@ -6,11 +6,11 @@
 #include "game/core/SUtil.h"
 #include "game/lobby/ShortcutMover.h"
 #include "game/net/APIConnecter.h"
+#include "game/net/Infra.h"
 #include "game/services/FitPicture.h"
 #include "game/ui/ModuleText.h"
 #include "game/ui/PopupEffect.h"
 #include "model/Numbers.h"
-#include "platform/Handset.h"
 
 namespace pomble {
 namespace {
@@ -70,7 +70,7 @@ void DialogNotice::OnClickClose() {
 void DialogNotice::OnClickImage() {
   if (mCurData >= mList.size()) return;
   const NoticeData& notice = mList[mCurData];
-  if (notice.ActionType == kOpenLink && IsWebAddress(notice.ActionURL)) Handset::OpenURL(notice.ActionURL);
+  if (notice.ActionType == kOpenLink && IsWebAddress(notice.ActionURL)) Infra::OpenPage(notice.ActionURL);
   if (notice.ActionType != kFollowShortcut) return;
   if (const ShortcutType to = ParseShortcut(notice.ActionURL); to != ShortcutType::None) ShortcutMover::Move(to);
 }

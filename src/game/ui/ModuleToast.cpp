@@ -8,8 +8,9 @@ namespace {
 constexpr float kMessageInterval = 0.2f;
 constexpr size_t kMaxMessages = 20;
 constexpr Vec2 kStartPos{0, -100};
-/// Short of the status bars at the top of the screen, so that a notice never crosses them and leaves by the edge.
-constexpr float kEndY = 220;
+/// The dialogs that raise toasts are centred, and the lowest thing on them that a notice must leave clear is the row of
+/// stars under the review's ribbon. Stopping short of it, a notice crosses no dialog's title, nor the status bars.
+constexpr float kEndY = 60;
 constexpr float kRiseTime = 3;
 constexpr float kFadeTime = 0.3f;
 constexpr float kFadeDelay = kRiseTime - kFadeTime - 0.1f;

@@ -6,6 +6,7 @@
 #include "game/net/NetTest.h"
 #include "game/net/ScriptedServer.h"
 #include "game/ui/ModuleLoading.h"
+#include "support/StandInOpener.h"
 
 namespace pomble {
 namespace {
@@ -50,6 +51,27 @@ TEST_F(TitleTest, ThreeConsentsSignInOnce) {
   Press("dialogTerms/btnConfirm");
   Simulate(3);
   EXPECT_THAT(server.actions(), ElementsAre("syncdata"));
+}
+
+TEST_F(TitleTest, AReadButtonThatCannotOpenItsPageSaysSo) {
+  constexpr int kLocalUnopened = 1101;
+  const auto isTold = [this] {
+    Frames(1);
+    return toasts() == std::vector{ModuleText::GetLocal(kLocalUnopened)};
+  };
+  GameManager::GoTitle();
+  // The age is asked once a run.
+  const auto isUp = [](std::string_view dialog) { return Find(dialog) && Find(dialog)->isActive(); };
+  ASSERT_TRUE(SimulateUntil([&] { return isUp("dialogCheckAge") || isUp("dialogTerms"); }));
+  if (isUp("dialogCheckAge")) Press("dialogCheckAge/btnYes");
+  for (const std::optional<int> status : {std::optional<int>(), std::optional<int>(3)}) {
+    const StandInOpener opener(status);
+    for (const auto* button : {"btnDetailAgree", "btnDetailPrivacy"}) {
+      Press(button);
+      EXPECT_TRUE(StandInOpener::WaitUntil(isTold)) << button << ", opener " << status.value_or(-1);
+      ModuleToast::ResetAll();
+    }
+  }
 }
 
 TEST_F(TitleTest, NoFailureLeavesItStranded) {

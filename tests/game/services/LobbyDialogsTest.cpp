@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <set>
 #include <thread>
 
 #include "engine/app/Engine.h"
@@ -17,11 +18,13 @@
 #include "game/services/DialogNotice.h"
 #include "game/services/DialogReview.h"
 #include "game/ui/DialogCommon.h"
+#include "game/ui/ModuleToast.h"
 #include "game/ui/ResourceGainEffect.h"
 #include "model/Cipher.h"
 #include "platform/Handset.h"
 #include "server/LocalServer.h"
 #include "support/ShellTest.h"
+#include "support/StandInOpener.h"
 
 namespace pomble {
 namespace {
@@ -184,6 +187,109 @@ TEST_F(LobbyDialogsTest, TheReviewIsAskedForOnceOfAPlayerWhoGrewOnThisDevice) {
     EXPECT_FALSE(lobby().dialogReview->isShow());
     EXPECT_EQ(stored(), ends);
     EXPECT_EQ(opened.empty() ? "" : opened[0].substr(0, opened[0].find(':') + 1), opens);
+  }
+}
+
+TEST_F(LobbyDialogsTest, ALinkThatCannotBeOpenedSaysSo) {
+  constexpr int kLocalUnopened = 1101;
+  const auto isTold = [this] {
+    Frames(1);
+    const auto toasts = Overlay("moduleToast")->GetAllInChildren<Text>(false);
+    return toasts.size() == 1 && toasts[0]->text() == ModuleText::GetLocal(kLocalUnopened);
+  };
+  NetworkConfig::STORE_URL = "https://store.example/";
+  // With no opener the failure is known at once; with an opener but no browser, only when the opener ends.
+  for (const std::optional<int> status : {std::optional<int>(), std::optional<int>(3)}) {
+    const StandInOpener opener(status);
+    PrefsHelper::SetInt(PrefsType::REVIEW, 0);
+    lobby().panelLobby->UpdateInfo();
+    Simulate(0.5f);
+    Press("dialogReview/goBtnYes");
+    Press("dialogReview/goBtnYes");
+    EXPECT_TRUE(StandInOpener::WaitUntil(isTold)) << "the review, opener " << status.value_or(-1);
+    ModuleToast::ResetAll();
+    Press("dialogReview/goBtnYes");
+
+    ShowNotices({{.NoticeType = 3, .ActionType = 1, .ActionURL = "https://news.example/"}});
+    Press("btnNotice");
+    EXPECT_TRUE(StandInOpener::WaitUntil(isTold)) << "a notice, opener " << status.value_or(-1);
+    ModuleToast::ResetAll();
+    Press("dialogNotice/btnOk");
+  }
+}
+
+/// The smallest upright rectangle on the screen that holds the node.
+Rect ScreenRect(const Node& node) {
+  const auto [low, high] = node.rect();
+  Rect box{LocalToScreen(node, low), LocalToScreen(node, low)};
+  for (const Vec2 corner : {high, Vec2{low.x, high.y}, Vec2{high.x, low.y}}) {
+    const Vec2 point = LocalToScreen(node, corner);
+    box = {{std::min(box.min.x, point.x), std::min(box.min.y, point.y)},
+           {std::max(box.max.x, point.x), std::max(box.max.y, point.y)}};
+  }
+  return box;
+}
+
+bool Crosses(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// Active, and not faded out by a group above it.
+bool IsSeen(const Node& node) {
+  constexpr float kFaintest = 0.05f;
+  if (!node.isActive()) return false;
+  for (const Node* at = &node; at; at = at->parent().get()) {
+    if (const auto* group = at->TryGet<CanvasGroup>(); group && group->alpha <= kFaintest) return false;
+  }
+  return true;
+}
+
+void CollectSeen(const Node& parent, const std::set<std::string_view>& names, std::vector<Ref<Node>>& found) {
+  for (int i = 0; i < parent.childCount(); ++i) {
+    Node& child = parent.child(i);
+    if (names.contains(child.name()) && IsSeen(child)) found.emplace_back(child);
+    CollectSeen(child, names, found);
+  }
+}
+
+TEST_F(LobbyDialogsTest, AToastCrossesNeitherTheStatusBarsNorTheTitleOfADialogThatRaisesToasts) {
+  // The windows' ribbons, the other dialogs' title boards and tabs, the review's stars, and the status bars.
+  const std::set<std::string_view> kKeptClear{"imgRibbon", "imgTitle",  "rtTabGroup",  "tabCreate",
+                                              "imgStar",   "rtProfile", "rtCoinGroup", "rtResourceGroup"};
+  const std::pair<std::string_view, std::function<void()>> screens[]{
+      {"the lobby", [] {}},
+      {"the review", [] { lobby().ShowReview(); }},
+      {"a notice", [this] { ShowNotices({{.NoticeType = 3, .ActionType = 1, .ActionURL = "https://news.example/"}}); }},
+      {"the settings", [] { lobby().ShowSetting(); }},
+      {"the store", [] { lobby().ShowStore(); }},
+      {"the coin box", [] { lobby().ShowUpgradeCoinBox(); }},
+      {"an arena", [] { lobby().ShowArenaInfo(1, 1); }},
+      {"the smith", [] { lobby().ShowSmithDialog(); }},
+  };
+  for (const Vec2 window : {Vec2{1280, 720}, Vec2{1560, 720}, Vec2{1280, 960}}) {
+    Screen::SetWindowSize(window);
+    for (const auto& [name, open] : screens) {
+      const int below = SUIPanel::stackCount();
+      open();
+      Simulate(1);
+      std::vector<Ref<Node>> kept;
+      CollectSeen(*scene, kKeptClear, kept);
+      ModuleToast::Show("No address has been set for this in your copy of the game.");
+      Frames(1);
+      const Ref<Node> strip = Overlay("moduleToast")->GetAllInChildren<Text>(false).at(0)->node().parent()->child(0);
+      while (IsSeen(*strip)) {
+        for (const auto& node : kept) {
+          ASSERT_FALSE(Crosses(ScreenRect(*strip), ScreenRect(*node)))
+              << name << " at " << window.x << "x" << window.y << ": " << node->path();
+        }
+        Frames(1);
+      }
+      for (int tries = 3; tries > 0 && SUIPanel::stackCount() > below; --tries) {
+        PressKey(Key::Escape);
+        Simulate(0.5f);
+      }
+      ASSERT_EQ(SUIPanel::stackCount(), below) << name;
+    }
   }
 }
 
