@@ -41,7 +41,7 @@ TEST_F(WidgetTest, PointerEventsComeInOrderAndUpGoesToThePressedNode) {
   EXPECT_EQ(Pad::trail, "enter:a down:a exit:a enter:b begin:a drag:a up:a end:a exit:b ");
 }
 
-TEST_F(WidgetTest, CoversGroupsAndMasksKeepTouchesFromAButton) {
+TEST_F(WidgetTest, CoversGroupsAndMasksKeepTouchesAndClicksInCodeFromAButton) {
   const std::pair<const char*, int> cases[] = {
       {R"(<Node><Button size="50"/><Image sprite="white" size="99"/></Node>)", 1},
       {R"(<Node><Button size="50"/><TouchArea size="99"/></Node>)", 0},
@@ -51,9 +51,12 @@ TEST_F(WidgetTest, CoversGroupsAndMasksKeepTouchesFromAButton) {
       {R"(<Mask size="99"><Button size="50" pos="200 0"/></Mask>)", 0}};
   for (const auto& [xml, expected] : cases) {
     const auto top = Make(xml);
-    CountClicksOf(top->Find("Button"));
-    Tap(top->Find("Button"));
+    const auto button = top->Find("Button");
+    CountClicksOf(button);
+    Tap(button);
     EXPECT_EQ(std::exchange(clicks, 0), expected) << xml;
+    button->Get<Button>()->Click();
+    EXPECT_EQ(std::exchange(clicks, 0), expected) << "in code: " << xml;
     top->Destroy();
   }
 }

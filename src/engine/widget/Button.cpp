@@ -25,10 +25,14 @@ void Button::OnPointerDown(const PointerEvent&) {
   if (CanInteract()) node().SetDrawScale(pressScale);
 }
 
-void Button::Click() {
+void Button::OnPointerClick(const PointerEvent&) {
   if (CanInteract()) onClick();
 }
 
-void Button::OnPointerClick(const PointerEvent&) { Click(); }
+void Button::Click() {
+  // A tap on a covered button reaches whatever covers it.
+  const Ref<Node> touched = Raycast(LocalToScreen(node(), node().rect().center()));
+  if (touched && touched->IsWithin(node())) OnPointerClick({});
+}
 
 }  // namespace pomble

@@ -26,7 +26,7 @@ class Button : public Component, public PressHandler {
  public:
   /// Its own switch and those of the groups above it.
   bool CanInteract() const;
-  /// Does what a tap does.
+  /// Does what the release of a tap at its centre does, and so nothing while something covers it there.
   void Click();
 
   Action<> onClick;
