@@ -81,6 +81,8 @@ void ItemFighterHP::RefreshBuffInfo() {
         idx < fighter.BuffCount() ? ResourceCommon::GetBuffIconImage(fighter.GetBuff(idx)->data->IconID) : Sprite();
     icon.SetActive(static_cast<bool>(icon.sprite));
   }
+  // The plate's width counts the row's, which must not wait for the end of the frame to take in a new icon.
+  RebuildLayout(rtBadges);
 }
 
 float ItemFighterHP::plateWidth() const {
