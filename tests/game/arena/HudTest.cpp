@@ -6,6 +6,8 @@
 #include "game/arena/Nameplates.h"
 #include "game/arena/PanelIngameRule.h"
 #include "game/battle/DamageNumber.h"
+#include "game/battle/RootSystem.h"
+#include "game/battle/Systems.h"
 #include "game/data/Data_League.h"
 #include "game/state/UserAreaStageData.h"
 
@@ -134,6 +136,17 @@ TEST_F(HudTest, APlateMakesRoomForNewBuffsAtOnce) {
        {BuffType::AtkPower, BuffType::AtkRate, BuffType::CriPower, BuffType::ThrowPower, BuffType::LifeSteal})
     Give(me(), type, 0)->data->IconID = icon++;
   Frames(1);
+  EXPECT_FALSE(BarsClash(*env().hpList[0], *env().hpList[1]));
+}
+
+TEST_F(HudTest, BarsRedrawnWhileTheFightStandsStillStayApart) {
+  Stage({.fighters = {Plain(), Plain()}}, 0.3f);
+  Simulate(1);
+  RootSystem::instance->isEnable = false;
+  // Pushed while the fight stands still, and then fed, which redraws the bars at once.
+  foe().node().SetX(me().position().x);
+  Frames(1);
+  SystemFighterUnit::RefreshBars();
   EXPECT_FALSE(BarsClash(*env().hpList[0], *env().hpList[1]));
 }
 
