@@ -139,6 +139,17 @@ TEST_F(HudTest, APlateMakesRoomForNewBuffsAtOnce) {
   EXPECT_FALSE(BarsClash(*env().hpList[0], *env().hpList[1]));
 }
 
+TEST_F(HudTest, AHealthBarStaysWholeOnScreenAtEitherEdge) {
+  Stage();
+  const Node& track = env().hpList[0]->node().Find("trnSlider")->GetInChildren<Image>()->node();
+  for (const float side : {-1.0f, 1.0f}) {
+    me().node().SetX(side * Camera::main().viewWidth / 2);
+    Simulate(0.5f);
+    const Rect bar = OnScreen(track, track.rect());
+    EXPECT_TRUE(bar.min.x >= 0 && bar.max.x <= Screen::size().x) << side << ": " << bar.min.x << ".." << bar.max.x;
+  }
+}
+
 TEST_F(HudTest, BarsRedrawnWhileTheFightStandsStillStayApart) {
   Stage({.fighters = {Plain(), Plain()}}, 0.3f);
   Simulate(1);
