@@ -1,9 +1,11 @@
 #include <chrono>
 #include <set>
 
+#include "drive/Sight.h"
 #include "drive/Subcommand.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneRenderer.h"
+#include "game/arena/ItemFighterHP.h"
 #include "game/battle/BattleSetup.h"
 #include "game/battle/IngameEnv.h"
 #include "game/battle/RoleManager.h"
@@ -95,6 +97,75 @@ class Dealer {
   int mMiracleID;
 };
 
+/// The smallest box that holds both.
+Rect Enclose(const Rect& box, const Rect& more) {
+  return {{std::min(box.min.x, more.min.x), std::min(box.min.y, more.min.y)},
+          {std::max(box.max.x, more.max.x), std::max(box.max.y, more.max.y)}};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// Where a rectangle of the node's own space lands on the screen, as drawn.
+Rect DrawnOnScreen(const Node& node, const Rect& local) {
+  const auto onScreen = [&](Vec2 corner) {
+    const Vec2 point = Camera::main().WorldToScreen(node.drawTransform().Point(corner));
+    return Rect{point, point};
+  };
+  Rect screen = onScreen(local.min);
+  for (const Vec2 corner : {local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}})
+    screen = Enclose(screen, onScreen(corner));
+  return screen;
+}
+
+/// What a fighter's bar prints on the screen, as drawn.
+struct Printed {
+  /// The name with its stars and buffs.
+  Rect plate;
+  Rect health;
+};
+
+std::optional<Printed> PrintedBy(const ItemFighterHP& bar) {
+  const Ref<Node> name = bar.node().Find("txtName");
+  if (!name || !IsVisible(*name)) return std::nullopt;
+  Rect plate = DrawnOnScreen(*name, name->Get<Text>()->drawnRect());
+  for (const std::string_view badge : {"starSockets", "starImages", "buffImages"}) {
+    for (const auto& node : bar.node().FindAll(badge)) {
+      if (node->isActive()) plate = Enclose(plate, DrawnOnScreen(*node, node->rect()));
+    }
+  }
+  // The fills lie within the track.
+  const Node& track = bar.node().Find("trnSlider")->GetInChildren<Image>()->node();
+  return Printed{plate, DrawnOnScreen(track, track.rect())};
+}
+
+/// Counts the frames in which something of one fighter's bar is drawn over another fighter's.
+struct Overprints {
+  void Watch(const IngameEnv& env) {
+    std::vector<Printed> all;
+    for (const auto& bar : env.hpList) {
+      if (const auto printed = PrintedBy(*bar)) all.push_back(*printed);
+    }
+    bool isNameOver = false, isHealthOver = false;
+    for (size_t i = 0; i < all.size(); ++i) {
+      for (size_t j = i + 1; j < all.size(); ++j) {
+        const Printed &a = all[i], &b = all[j];
+        isNameOver = isNameOver || Overlap(a.plate, b.plate);
+        isHealthOver =
+            isHealthOver || Overlap(a.health, b.health) || Overlap(a.health, b.plate) || Overlap(a.plate, b.health);
+      }
+    }
+    names += isNameOver;
+    healths += isHealthOver;
+  }
+
+  /// Frames in which two plates overlap.
+  int64_t names = 0;
+  /// Frames in which a health bar overlaps another fighter's health bar or plate.
+  int64_t healths = 0;
+};
+
 /// What the battles so far came to.
 struct Tally {
   /// FNV-1a, over every fighter's place and health in every frame.
@@ -106,10 +177,12 @@ struct Tally {
       for (const float value : {fighter->position().x, fighter->position().y, fighter->data->curHp}) Hash(value);
       if (fighter->data->curAction == UnitAction::UseSkill) skills.insert(fighter->data->curSkill->data->SkillID);
     }
+    overprints.Watch(env);
   }
 
   uint64_t hash = 0xcbf29ce484222325;
   int64_t frames = 0;
+  Overprints overprints;
   int rounds = 0;
   int unfinished = 0;
   std::set<int> skills;
@@ -269,12 +342,19 @@ void Run(SessionOptions options, const Arguments& arguments, Report& report) {
               {"spells_cast", tally.spells.size()},
               {"mean_round_seconds", std::lround(played / tally.rounds)},
               {"speedup", std::lround(played / spent.count())},
+              {"name_overlaps", tally.overprints.names},
+              {"health_overlaps", tally.overprints.healths},
               {"hash", fmt::format("{:016x}", tally.hash)},
               {"resident_mb", memory.resident},
               {"peak_mb", memory.peak},
               {"texture_mb", textureMegabytes}};
   }
   if (tally.unfinished > 0) throw Failure(fmt::format("{} battles did not end", tally.unfinished));
+  const Overprints& over = tally.overprints;
+  if (over.names > 0 || over.healths > 0) {
+    throw Failure(fmt::format("names ran into each other in {} frames, and health bars into others in {}", over.names,
+                              over.healths));
+  }
 }
 
 [[maybe_unused]] const bool kIsRegistered = Register({

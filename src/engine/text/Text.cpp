@@ -3,6 +3,7 @@
 #include <glib.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/layout/Binder.h"
 #include "engine/render/Painter.h"
@@ -55,9 +56,31 @@ std::shared_ptr<const TextLayout> Text::Shape(Vec2 box, float smallest) const {
                             .minFontSize = smallest});
 }
 
+float Text::outlineSpread(const TextLayout& layout) const {
+  return outline.a <= 0 ? 0 : outlineWidth > 0 ? outlineWidth : 1 + kOutlineShare * layout.fontSize;
+}
+
 float Text::preferredWidth() { return mText.empty() ? 0 : Shape({}, 0)->width; }
 
 float Text::preferredHeight() { return mText.empty() ? 0 : Shape({node().size().x, 0}, 0)->height; }
+
+Rect Text::drawnRect() {
+  const Rect box = node().rect();
+  if (mText.empty()) return {box.center(), box.center()};
+  const auto layout = Shape(box.size(), minFontSize);
+  const float rim = outlineSpread(*layout);
+  const float drop = shadow.a > 0 ? kShadowDrop * layout->fontSize : 0;
+  const TextLayout::Line& first = layout->lines.front();
+  const float top = LineStart(*layout, first, box, align).y + first.baseline;
+  Rect drawn{{std::numeric_limits<float>::max(), top - layout->height - rim - drop},
+             {std::numeric_limits<float>::lowest(), top + rim}};
+  for (const TextLayout::Line& line : layout->lines) {
+    const float start = LineStart(*layout, line, box, align).x;
+    drawn.min.x = std::min(drawn.min.x, start - rim);
+    drawn.max.x = std::max(drawn.max.x, start + line.width + rim);
+  }
+  return drawn;
+}
 
 bool Text::Overflows() {
   if (mText.empty()) return false;
@@ -73,7 +96,7 @@ void Text::Draw(Painter& painter) {
 
   const auto layout = Shape(box.size(), minFontSize);
   TextPainter glyphs(painter, *layout, box, align, visibleCharacters);
-  const float spread = outline.a <= 0 ? 0 : outlineWidth > 0 ? outlineWidth : 1 + kOutlineShare * layout->fontSize;
+  const float spread = outlineSpread(*layout);
   if (shadow.a > 0) glyphs.DrawShape(shadow.WithAlpha(shadow.a * color.a), spread, kShadowDrop * layout->fontSize);
   if (outline.a > 0) glyphs.DrawShape(outline.WithAlpha(outline.a * color.a), spread, 0);
   glyphs.DrawFill(Paint::Of(*this));

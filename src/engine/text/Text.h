@@ -28,6 +28,8 @@ class Text : public Graphic {
   /// What the text needs at its full font size: the width unwrapped, the height within the node's width.
   float preferredWidth();
   float preferredHeight();
+  /// Where its lines stand as drawn, shrunk to fit, in the node's own units; the outline included.
+  Rect drawnRect();
   /// Without its tags.
   std::string plainText() const;
   int characterCount();
@@ -51,6 +53,7 @@ class Text : public Graphic {
  private:
   void Bind(Binder& bind) override;
   std::shared_ptr<const TextLayout> Shape(Vec2 box, float smallest) const;
+  float outlineSpread(const TextLayout& layout) const;
 
   std::string mText;
 };

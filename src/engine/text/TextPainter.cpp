@@ -21,6 +21,11 @@ Color FromTag(uint32_t rgba) { return Color::Rgb(rgba >> 8, static_cast<float>(r
 
 }  // namespace
 
+Vec2 LineStart(const TextLayout& layout, const TextLayout::Line& line, const Rect& box, Vec2 align) {
+  const float top = box.min.y + (box.size().y - layout.height) * align.y + layout.height;
+  return {box.min.x + (box.size().x - line.width) * align.x, top - line.baseline};
+}
+
 TextPainter::TextPainter(Painter& painter, const TextLayout& layout, const Rect& box, Vec2 align, int visibleCharacters)
     : mPainter(painter), mScale(painter.pixelsPerScreenUnit()) {
   const Affine toPixels = painter.toPixels();
@@ -33,9 +38,8 @@ TextPainter::TextPainter(Painter& painter, const TextLayout& layout, const Rect&
   }
   painter.SetPixelSpace(mIsOnPixels ? Affine{} : toPixels * Affine::From({}, 0, {1 / mScale, 1 / mScale}));
 
-  const float top = box.min.y + (box.size().y - layout.height) * align.y + layout.height;
   for (const TextLayout::Line& line : layout.lines) {
-    const Vec2 start{box.min.x + (box.size().x - line.width) * align.x, top - line.baseline};
+    const Vec2 start = LineStart(layout, line, box, align);
     for (const TextLayout::Glyph& glyph : line.glyphs) {
       if (visibleCharacters >= 0 && glyph.character >= visibleCharacters) return;
       const Vec2 pen = start + Vec2{glyph.x, -glyph.y};

@@ -5,6 +5,9 @@
 
 namespace pomble {
 
+/// Where the baseline of one of the layout's lines starts when the layout stands in `box` at `align`.
+Vec2 LineStart(const TextLayout& layout, const TextLayout::Line& line, const Rect& box, Vec2 align);
+
 /// Draws a shaped text in a box, one layer at a time. Upright text at the canvas's own scale is rasterized for exactly
 /// the pixels it lands on; text that is scaled or turned makes do with a few sizes.
 class TextPainter {

@@ -18,7 +18,8 @@ constexpr Color kOtherName = Color::Rgb(0xfff8e7);
 constexpr Color kOwnHealth = Color::Rgb(0x91ff00);
 constexpr Color kOtherHealth = Color::Rgb(0xed7000);
 constexpr float kSliderHeight = 0.85f;
-/// Half a health bar and a rim, in canvas units, which stay on screen when the fighter stands at its edge.
+/// Half a health bar and a rim, in canvas units, which the plate under it keeps clear of the screen's edge and of
+/// the other bars.
 constexpr float kSliderReach = 50;
 /// Bars a second, at which the pale trace of a hit drains.
 constexpr float kTrailSpeed = 0.35f;
@@ -45,6 +46,7 @@ void ItemFighterHP::Show(const Ref<UnitFighter>& target, float targetPosY, bool 
   mNameWidth = txtName->preferredWidth();
   mPlateX = target->position().x;
   rtPlate->SetLocalX(0);
+  trnSlider->SetLocalX(0);
   const Color nameColor = isSelectFighter ? kOwnName : kOtherName;
   txtName->color = isGhost ? kGhostName : nameColor;
   imgHpSlider->color = isSelectFighter ? kOwnHealth : kOtherHealth;
@@ -62,8 +64,8 @@ void ItemFighterHP::UpdateInfo() {
   const Vec2 position = mTarget->node().drawPosition();
   ScaleWithWorld(node());
   node().SetX(position.x);
-  const float reach = Camera::main().viewWidth / 2 - kSliderReach * node().scale().x / CanvasUnitsPerWorldUnit();
-  trnSlider->SetPosition({std::clamp(position.x, -reach, reach), position.y + kSliderHeight});
+  // Its x goes with the name's, which keeps it clear of the others and on screen.
+  trnSlider->SetY(position.y + kSliderHeight);
   const float health = Clamp01(mTarget->data->curHp / mTarget->GetStatus(UnitStatus::Hp));
   imgHpSlider->fillAmount = health;
   imgHpTrail->fillAmount = std::max(health, imgHpTrail->fillAmount - kTrailSpeed * Time::delta());
@@ -79,10 +81,13 @@ void ItemFighterHP::RefreshBuffInfo() {
         idx < fighter.BuffCount() ? ResourceCommon::GetBuffIconImage(fighter.GetBuff(idx)->data->IconID) : Sprite();
     icon.SetActive(static_cast<bool>(icon.sprite));
   }
+  // The plate's width counts the row's, which must not wait for the end of the frame to take in a new icon.
+  RebuildLayout(rtBadges);
 }
 
 float ItemFighterHP::plateWidth() const {
-  return (std::max(mNameWidth, rtBadges->size().x) + kPlateGap) * node().scale().x / CanvasUnitsPerWorldUnit();
+  const float widest = std::max({mNameWidth, rtBadges->size().x, 2 * kSliderReach});
+  return (widest + kPlateGap) * node().scale().x / CanvasUnitsPerWorldUnit();
 }
 
 void ItemFighterHP::KeepNamesApart(std::vector<Ref<ItemFighterHP>> bars) {
@@ -93,12 +98,19 @@ void ItemFighterHP::KeepNamesApart(std::vector<Ref<ItemFighterHP>> bars) {
   std::vector<Nameplate> plates;
   plates.reserve(bars.size());
   for (const auto& bar : bars) plates.push_back({bar->node().position().x, bar->plateWidth()});
-  SpreadNameplates(plates, Camera::main().viewWidth / 2);
+  const float reach = Camera::main().viewWidth / 2;
+  SpreadNameplates(plates, reach);
 
+  for (size_t i = 0; i < bars.size(); ++i)
+    plates[i].x = Lerp(bars[i]->mPlateX, plates[i].x, kPlateSpeed * Time::unscaledDelta());
+  // On their way, plates that change sides would pass through each other, and one that grew would cover its
+  // neighbour. Spread again, they swap at once and make room, while those that were apart stay where they eased to.
+  SpreadNameplates(plates, reach);
   for (size_t i = 0; i < bars.size(); ++i) {
     ItemFighterHP& bar = *bars[i];
-    bar.mPlateX = Lerp(bar.mPlateX, plates[i].x, kPlateSpeed * Time::unscaledDelta());
+    bar.mPlateX = plates[i].x;
     bar.rtPlate->SetX(bar.mPlateX);
+    bar.trnSlider->SetX(bar.mPlateX);
   }
 }
 

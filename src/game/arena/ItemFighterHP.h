@@ -6,7 +6,8 @@ namespace pomble {
 
 class UnitFighter;
 
-/// A fighter's health and stamina, which follow it, and its name, buffs and won rounds, which stay under its feet.
+/// A fighter's health and stamina over its head, and its name, buffs and won rounds under its feet. All follow it, but
+/// give way together to those of a fighter who stands close.
 class ItemFighterHP : public Component {
  public:
   static constexpr std::string_view kPrefab = "Prefabs/Hud/ItemFighterHP";
@@ -16,12 +17,12 @@ class ItemFighterHP : public Component {
   void RefreshBuffInfo();
   /// Lights a star if the winner is this bar's fighter.
   void AddStar(const Ref<UnitFighter>& winUnit);
-  /// Slides the names of fighters that stand close together apart, with their stars and buffs. Once a frame.
+  /// Slides the names of fighters that stand close together apart, with their stars, buffs and health. Once a frame.
   static void KeepNamesApart(std::vector<Ref<ItemFighterHP>> bars);
 
  private:
   void Bind(Binder& bind) override;
-  /// In world units.
+  /// What the name, the badges and the health bar need across, in world units.
   float plateWidth() const;
 
   Ref<Node> trnSlider, rtPlate, rtBadges;

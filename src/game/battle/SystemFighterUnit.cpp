@@ -61,12 +61,13 @@ void SystemFighterUnit::UpdateSystem() {
     if (unit->isAlive() && unit->data->isPlayAI) Recover(*unit);
   }
   RefreshBars();
-  ItemFighterHP::KeepNamesApart(IngameEnv::instance->hpList);
   for (const auto& talkbox : IngameEnv::instance->talkboxList) talkbox->UpdateInfo();
 }
 
 void SystemFighterUnit::RefreshBars() {
   for (const auto& bar : IngameEnv::instance->hpList) bar->UpdateInfo();
+  // Each bar has gone to its fighter, and a new buff may have widened it.
+  ItemFighterHP::KeepNamesApart(IngameEnv::instance->hpList);
 }
 
 }  // namespace pomble

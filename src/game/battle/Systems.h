@@ -43,7 +43,7 @@ class SystemFighterUnit : public ISystem {
  public:
   void UpdateSystem() override;
 
-  /// Redraws the HP bars.
+  /// Redraws the HP bars, and keeps them apart.
   static void RefreshBars();
 };
 

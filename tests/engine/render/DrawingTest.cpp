@@ -2,6 +2,7 @@
 
 #include "ArtFolder.h"
 #include "engine/app/Window.h"
+#include "engine/input/Pointer.h"
 #include "engine/render/Particles.h"
 #include "engine/render/RawImage.h"
 #include "engine/render/TextureCache.h"
@@ -122,6 +123,36 @@ TEST_F(DrawingTest, TextAndClippedEffectsShareOneDrawCall) {
   EXPECT_EQ(mWindow.lastDrawCalls(), 1);
   Expect(picture, {{0, 200, 0x00ff00}, {40, 200, 0x0000ff}, {70, 200, 0}});
   EXPECT_EQ(CaptureScreen()->pixels, picture.pixels);
+}
+
+TEST_F(DrawingTest, ATextSaysWhereItsLettersAreDrawn) {
+  // Centred, to a side with an outline, shrunk to its box, and on several lines.
+  for (const char* xml : {"<Text text='Marrow Rookie' size='300 40'/>",
+                          "<Text text='Marrow Rookie' size='300 40' align='left' outline='#ff0000'/>",
+                          "<Text text='Marrow Warrior of the Dunes' size='200 26' fontSize='18' wrap='false'/>",
+                          "<Text text='눈꽃 챔피언 Snow Champion' size='160 200' align='top-right'/>"}) {
+    SCOPED_TRACE(xml);
+    const Picture picture = ShowOnCanvas(xml);
+    Text& text = *mShown->GetInChildren<Text>();
+    const Vec2 low = LocalToScreen(text.node(), text.drawnRect().min) - Screen::size() / 2;
+    const Vec2 high = LocalToScreen(text.node(), text.drawnRect().max) - Screen::size() / 2;
+    Rect ink{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (int y = 1 - picture.height / 2; y < picture.height / 2; ++y) {
+      for (int x = -picture.width / 2; x < picture.width / 2; ++x) {
+        if (Channel(picture, x, y, 0) + Channel(picture, x, y, 1) + Channel(picture, x, y, 2) == 0) continue;
+        const Vec2 pixel{static_cast<float>(x), static_cast<float>(y)};
+        ink = {{std::min(ink.min.x, pixel.x), std::min(ink.min.y, pixel.y)},
+               {std::max(ink.max.x, pixel.x + 1), std::max(ink.max.y, pixel.y + 1)}};
+      }
+    }
+    constexpr float kPixel = 1;
+    EXPECT_TRUE(ink.min.x >= low.x - kPixel && ink.max.x <= high.x + kPixel && ink.min.y >= low.y - kPixel &&
+                ink.max.y <= high.y + kPixel)
+        << ink.min.x << ".." << ink.max.x << " by " << ink.min.y << ".." << ink.max.y << " in " << low.x << ".."
+        << high.x << " by " << low.y << ".." << high.y;
+    // Only the letters' side bearings stand between.
+    EXPECT_LT(high.x - low.x - ink.size().x, 6);
+  }
 }
 
 TEST_F(DrawingTest, ACaptureSurvivesAPngAndShowsInARawImage) {

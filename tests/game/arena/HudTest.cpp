@@ -6,6 +6,8 @@
 #include "game/arena/Nameplates.h"
 #include "game/arena/PanelIngameRule.h"
 #include "game/battle/DamageNumber.h"
+#include "game/battle/RootSystem.h"
+#include "game/battle/Systems.h"
 #include "game/data/Data_League.h"
 #include "game/state/UserAreaStageData.h"
 
@@ -13,6 +15,39 @@ namespace pomble {
 namespace {
 
 using HudTest = ArenaTest;
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+Rect OnScreen(const Node& node, const Rect& local) {
+  const Vec2 a = LocalToScreen(node, local.min), b = LocalToScreen(node, local.max);
+  return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
+Rect Enclose(const Rect& a, const Rect& b) {
+  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+          {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+/// Whether anything of one fighter's bar, its name with its stars and buffs or its health, is drawn over the other's.
+bool BarsClash(const ItemFighterHP& one, const ItemFighterHP& other) {
+  const auto printed = [](const ItemFighterHP& bar) {
+    const auto name = bar.node().Find("txtName");
+    Rect plate = OnScreen(*name, name->Get<Text>()->drawnRect());
+    for (const auto badge : {"starSockets", "starImages", "buffImages"}) {
+      for (const auto& node : bar.node().FindAll(badge)) {
+        if (node->isActive()) plate = Enclose(plate, OnScreen(*node, node->rect()));
+      }
+    }
+    const Node& track = bar.node().Find("trnSlider")->GetInChildren<Image>()->node();
+    return std::pair{plate, OnScreen(track, track.rect())};
+  };
+  const auto [plate, health] = printed(one);
+  const auto [otherPlate, otherHealth] = printed(other);
+  return Overlap(plate, otherPlate) || Overlap(health, otherHealth) || Overlap(plate, otherHealth) ||
+         Overlap(health, otherPlate);
+}
 
 TEST_F(HudTest, TheFirstTapSkipsTheClashAndTheSecondStarts) {
   BattleSetup{.hasGhost = true, .isTierUp = true}.Open(*engine);
@@ -81,6 +116,49 @@ TEST_F(HudTest, NamesPartWhenFightersMeetAndGoBackUnderThemAfterwards) {
   foe().node().SetX(me().position().x + 4);
   Simulate(1);
   EXPECT_NEAR(nameOf(1)->position().x, foe().position().x, 0.01f);
+}
+
+TEST_F(HudTest, NothingOfOneFightersBarIsPrintedOverAnothersAsTheyPass) {
+  Stage();
+  for (float apart = 3; apart > -3; apart -= 0.1f) {
+    foe().node().SetX(me().position().x + apart);
+    Frames(1);
+    ASSERT_FALSE(BarsClash(*env().hpList[0], *env().hpList[1])) << apart;
+  }
+}
+
+TEST_F(HudTest, APlateMakesRoomForNewBuffsAtOnce) {
+  Stage({.fighters = {Plain(), Plain()}}, 0.3f);
+  Simulate(1);
+  // Enough icons to make the row of badges wider than the name.
+  int icon = 1;
+  for (const BuffType type :
+       {BuffType::AtkPower, BuffType::AtkRate, BuffType::CriPower, BuffType::ThrowPower, BuffType::LifeSteal})
+    Give(me(), type, 0)->data->IconID = icon++;
+  Frames(1);
+  EXPECT_FALSE(BarsClash(*env().hpList[0], *env().hpList[1]));
+}
+
+TEST_F(HudTest, AHealthBarStaysWholeOnScreenAtEitherEdge) {
+  Stage();
+  const Node& track = env().hpList[0]->node().Find("trnSlider")->GetInChildren<Image>()->node();
+  for (const float side : {-1.0f, 1.0f}) {
+    me().node().SetX(side * Camera::main().viewWidth / 2);
+    Simulate(0.5f);
+    const Rect bar = OnScreen(track, track.rect());
+    EXPECT_TRUE(bar.min.x >= 0 && bar.max.x <= Screen::size().x) << side << ": " << bar.min.x << ".." << bar.max.x;
+  }
+}
+
+TEST_F(HudTest, BarsRedrawnWhileTheFightStandsStillStayApart) {
+  Stage({.fighters = {Plain(), Plain()}}, 0.3f);
+  Simulate(1);
+  RootSystem::instance->isEnable = false;
+  // Pushed while the fight stands still, and then fed, which redraws the bars at once.
+  foe().node().SetX(me().position().x);
+  Frames(1);
+  SystemFighterUnit::RefreshBars();
+  EXPECT_FALSE(BarsClash(*env().hpList[0], *env().hpList[1]));
 }
 
 TEST_F(HudTest, ACastBarHoldsWhileTheWorldIsFrozen) {
