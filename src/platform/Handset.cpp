@@ -41,8 +41,8 @@ void TellUnopenedFromWaiter() {
   if (gUnopenedListener) gUnopenedListener();
 }
 
-/// Starts a program with no shell in between, and does not wait for it. Answers false if it cannot start; if it ends
-/// in failure, the thread that waited for it runs `onFailure`.
+/// Starts a program with no shell in between, and does not wait for it. Answers false if it cannot start; if it exits
+/// with a failure, the thread that waited for it runs `onFailure`. A program that is killed has given no answer.
 bool Launch(std::vector<std::string> command, void (*onFailure)() = nullptr) {
   std::vector<char*> arguments;
   arguments.reserve(command.size() + 1);
@@ -55,8 +55,8 @@ bool Launch(std::vector<std::string> command, void (*onFailure)() = nullptr) {
   }
   std::thread([child, onFailure] {
     int status = 0;
-    const bool isEnded = waitpid(child, &status, 0) == child;
-    if (onFailure && isEnded && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) onFailure();
+    const bool isExited = waitpid(child, &status, 0) == child && WIFEXITED(status);
+    if (onFailure && isExited && WEXITSTATUS(status) != 0) onFailure();
   }).detach();
   return true;
 }

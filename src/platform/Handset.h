@@ -28,7 +28,7 @@ struct Handset {
   static void OpenURL(std::string_view url);
   /// Unset, nothing opens, which is what tests and scripted runs want. The game sets OpenOnDesktop.
   static inline std::function<void(const std::string& url)> urlOpener;
-  /// Starts the desktop's own opener, with no shell in between. If it cannot start, or ends in failure because nothing
+  /// Starts the desktop's own opener, with no shell in between. If it cannot start, or exits in failure because nothing
   /// on the desktop opens such an address, the listener hears of it.
   static void OpenOnDesktop(const std::string& url);
   /// Hears that an address could not be opened: at once, on the thread that opened it, when the opener cannot start;

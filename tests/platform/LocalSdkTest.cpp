@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <fstream>
 
 #include "engine/TempFolder.h"
@@ -123,10 +124,11 @@ TEST(Handset, OpensOnlyAddresses) {
 }
 
 TEST(Handset, TellsOfAnAddressThatTheDesktopCannotOpen) {
+  // An opener that is killed gives no answer, and may well have opened the page before.
   const struct {
     std::optional<int> status;
     bool isTold;
-  } cases[]{{std::nullopt, true}, {3, true}, {0, false}};
+  } cases[]{{std::nullopt, true}, {3, true}, {0, false}, {-SIGTERM, false}};
   for (const auto& [status, isTold] : cases) {
     const StandInOpener opener(status);
     std::atomic<int> told = 0;

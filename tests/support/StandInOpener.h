@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -13,15 +14,17 @@
 
 namespace pomble {
 
-/// Makes the desktop's opener a script that ends with `status`, or takes it away when there is none, by leaving only a
-/// folder of its own on the PATH; and hands addresses to it as the game does. Each run of the script adds its address
-/// to a file, so that a test can tell when it has run.
+/// Makes the desktop's opener a script that ends with `status`, or is killed by the signal `-status` when that is
+/// negative, or takes it away when there is none, by leaving only a folder of its own on the PATH; and hands addresses
+/// to it as the game does. Each run of the script adds its address to a file, so that a test can tell when it has run.
 class StandInOpener {
  public:
-  explicit StandInOpener(std::optional<int> status) : mPath(std::getenv("PATH")) {
+  explicit StandInOpener(std::optional<int> status) : mPath(std::getenv("PATH")), mOpener(Handset::urlOpener) {
     if (status) {
       const auto script = mFolder.path / "xdg-open";
-      std::ofstream(script) << "#!/bin/sh\necho \"$1\" >> '" << runs().string() << "'\nexit " << *status << "\n";
+      const std::string end =
+          *status < 0 ? "kill -" + std::to_string(-*status) + " $$" : "exit " + std::to_string(*status);
+      std::ofstream(script) << "#!/bin/sh\necho \"$1\" >> '" << runs().string() << "'\n" << end << "\n";
       std::filesystem::permissions(script, std::filesystem::perms::owner_all);
     }
     setenv("PATH", mFolder.path.c_str(), 1);
@@ -30,7 +33,7 @@ class StandInOpener {
   StandInOpener(const StandInOpener&) = delete;
   StandInOpener& operator=(const StandInOpener&) = delete;
   ~StandInOpener() {
-    Handset::urlOpener = nullptr;
+    Handset::urlOpener = std::move(mOpener);
     setenv("PATH", mPath.c_str(), 1);
   }
 
@@ -49,6 +52,7 @@ class StandInOpener {
  private:
   TempFolder mFolder;
   std::string mPath;
+  std::function<void(const std::string& url)> mOpener;
 };
 
 }  // namespace pomble

@@ -5,13 +5,16 @@
 namespace pomble {
 namespace {
 
-constexpr float kMessageInterval = 0.2f;
 constexpr size_t kMaxMessages = 20;
 constexpr Vec2 kStartPos{0, -100};
 /// The dialogs that raise toasts are centred, and the lowest thing on them that a notice must leave clear is the row of
 /// stars under the review's ribbon. Stopping short of it, a notice crosses no dialog's title, nor the status bars.
 constexpr float kEndY = 60;
 constexpr float kRiseTime = 3;
+/// The height of a notice's strip in the game manager's layout. On so short a rise, a notice starts only once the one
+/// before has risen that far, so that notices shown together read as lines and do not cover each other.
+constexpr float kLineHeight = 34;
+constexpr float kMessageInterval = kRiseTime * kLineHeight / (kEndY - kStartPos.y);
 constexpr float kFadeTime = 0.3f;
 constexpr float kFadeDelay = kRiseTime - kFadeTime - 0.1f;
 

@@ -32,7 +32,7 @@ TEST_F(CoverTest, AFloodOfToastsIsCutShortAndShownInOrder) {
     ModuleToast::Show(std::to_string(i));
     if (i < 22) expected.push_back(std::to_string(i));
   }
-  EXPECT_EQ(Watch("moduleToast", 8), expected);
+  EXPECT_EQ(Watch("moduleToast", 20), expected);
   EXPECT_TRUE(Watch("moduleToast", 0.1f).empty());
 
   ModuleToast::Show("dropped");
@@ -40,6 +40,26 @@ TEST_F(CoverTest, AFloodOfToastsIsCutShortAndShownInOrder) {
   ModuleToast::ResetAll();
   ModuleToast::Show("kept");
   EXPECT_EQ(Watch("moduleToast", 4), std::vector<std::string>{"kept"});
+}
+
+TEST_F(CoverTest, ToastsShownTogetherRiseAsLinesThatLeaveEachOtherClear) {
+  for (const auto* text : {"first", "second", "third"}) ModuleToast::Show(text);
+  float closest = std::numeric_limits<float>::max(), height = 0;
+  const auto measure = [&] {
+    std::vector<float> heights;
+    for (const auto& label : Overlay("moduleToast")->GetAllInChildren<Text>(false)) {
+      const Node& group = *label->node().parent();
+      heights.push_back(group.parent()->anchoredPosition().y);
+      height = group.child(0).rect().size().y;
+    }
+    std::ranges::sort(heights);
+    for (size_t i = 1; i < heights.size(); ++i) closest = std::min(closest, heights[i] - heights[i - 1]);
+    return heights.empty();
+  };
+  Frames(1);
+  ASSERT_TRUE(SimulateUntil(measure, 10));
+  // A strip may touch the next, within a rounding.
+  EXPECT_GE(closest, height - 0.01f);
 }
 
 TEST_F(CoverTest, NoticesTakeTurnsOnTheBanner) {
