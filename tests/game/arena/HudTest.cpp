@@ -14,7 +14,16 @@
 namespace pomble {
 namespace {
 
-using HudTest = ArenaTest;
+class HudTest : public ArenaTest {
+ protected:
+  /// Enough buffs, each with an icon, to make the row of badges wider than the name and the health bar.
+  static void GiveIcons(UnitFighter& unit) {
+    int icon = 1;
+    for (const BuffType type :
+         {BuffType::AtkPower, BuffType::AtkRate, BuffType::CriPower, BuffType::ThrowPower, BuffType::LifeSteal})
+      Give(unit, type, 0)->data->IconID = icon++;
+  }
+};
 
 bool Overlap(const Rect& a, const Rect& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -130,23 +139,26 @@ TEST_F(HudTest, NothingOfOneFightersBarIsPrintedOverAnothersAsTheyPass) {
 TEST_F(HudTest, APlateMakesRoomForNewBuffsAtOnce) {
   Stage({.fighters = {Plain(), Plain()}}, 0.3f);
   Simulate(1);
-  // Enough icons to make the row of badges wider than the name.
-  int icon = 1;
-  for (const BuffType type :
-       {BuffType::AtkPower, BuffType::AtkRate, BuffType::CriPower, BuffType::ThrowPower, BuffType::LifeSteal})
-    Give(me(), type, 0)->data->IconID = icon++;
+  GiveIcons(me());
   Frames(1);
   EXPECT_FALSE(BarsClash(*env().hpList[0], *env().hpList[1]));
 }
 
-TEST_F(HudTest, AHealthBarStaysWholeOnScreenAtEitherEdge) {
+TEST_F(HudTest, AHealthBarStaysWholeOnScreenAtEitherEdgeAndOverItsFighterWhereItFits) {
   Stage();
+  // The plate under the bar, which keeps clear of the edge, is then wider than the bar.
+  GiveIcons(me());
   const Node& track = env().hpList[0]->node().Find("trnSlider")->GetInChildren<Image>()->node();
+  const float barWidth = OnScreen(track, track.rect()).size().x * Camera::main().viewWidth / Screen::size().x;
   for (const float side : {-1.0f, 1.0f}) {
-    me().node().SetX(side * Camera::main().viewWidth / 2);
-    Simulate(0.5f);
-    const Rect bar = OnScreen(track, track.rect());
-    EXPECT_TRUE(bar.min.x >= 0 && bar.max.x <= Screen::size().x) << side << ": " << bar.min.x << ".." << bar.max.x;
+    // At the edge, and where there is room for the bar but not for the plate.
+    for (const float inset : {0.0f, 0.75f * barWidth}) {
+      me().node().SetX(side * (Camera::main().viewWidth / 2 - inset));
+      Simulate(0.5f);
+      const Rect bar = OnScreen(track, track.rect());
+      EXPECT_TRUE(bar.min.x >= 0 && bar.max.x <= Screen::size().x) << side << ": " << bar.min.x << ".." << bar.max.x;
+      if (inset > 0) EXPECT_NEAR(bar.center().x, LocalToScreen(me().node()).x, 1) << side;
+    }
   }
 }
 
