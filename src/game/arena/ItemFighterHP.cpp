@@ -101,14 +101,15 @@ void ItemFighterHP::KeepNamesApart(std::vector<Ref<ItemFighterHP>> bars) {
   std::vector<Nameplate> plates;
   plates.reserve(bars.size());
   for (const auto& bar : bars) plates.push_back({bar->node().position().x, bar->plateWidth()});
-  const float reach = Camera::main().viewWidth / 2;
-  SpreadNameplates(plates, reach);
+  // Within the view, which leans towards the fight.
+  const float from = Camera::main().ViewportToWorld({0, 0}).x, to = Camera::main().ViewportToWorld({1, 1}).x;
+  SpreadNameplates(plates, from, to);
 
   for (size_t i = 0; i < bars.size(); ++i)
     plates[i].x = Lerp(bars[i]->mPlateX, plates[i].x, kPlateSpeed * Time::unscaledDelta());
   // On their way, plates that change sides would pass through each other, and one that grew would cover its
   // neighbour. Spread again, they swap at once and make room, while those that were apart stay where they eased to.
-  SpreadNameplates(plates, reach);
+  SpreadNameplates(plates, from, to);
   for (size_t i = 0; i < bars.size(); ++i) {
     ItemFighterHP& bar = *bars[i];
     bar.mPlateX = plates[i].x;

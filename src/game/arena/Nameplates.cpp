@@ -13,8 +13,8 @@ struct Huddle {
   /// The sum of the places at which each plate would have the huddle's left edge.
   float wishes;
 
-  float left(float reach) const {
-    return std::max(-reach, std::min(wishes / static_cast<float>(count), reach - width));
+  float left(float from, float to) const {
+    return std::max(from, std::min(wishes / static_cast<float>(count), to - width));
   }
 
   void Append(const Huddle& next) {
@@ -26,11 +26,11 @@ struct Huddle {
 
 }  // namespace
 
-void SpreadNameplates(std::span<Nameplate> plates, float reach) {
+void SpreadNameplates(std::span<Nameplate> plates, float from, float to) {
   std::vector<Huddle> huddles;
   for (const Nameplate& plate : plates) {
     Huddle huddle{1, plate.width, plate.x - plate.width / 2};
-    while (!huddles.empty() && huddles.back().left(reach) + huddles.back().width > huddle.left(reach)) {
+    while (!huddles.empty() && huddles.back().left(from, to) + huddles.back().width > huddle.left(from, to)) {
       huddles.back().Append(huddle);
       huddle = huddles.back();
       huddles.pop_back();
@@ -40,7 +40,7 @@ void SpreadNameplates(std::span<Nameplate> plates, float reach) {
 
   auto plate = plates.begin();
   for (const Huddle& huddle : huddles) {
-    float edge = huddle.left(reach);
+    float edge = huddle.left(from, to);
     for (int i = 0; i < huddle.count; ++i, ++plate) {
       plate->x = edge + plate->width / 2;
       edge += plate->width;

@@ -8,6 +8,7 @@
 #include "game/battle/DamageNumber.h"
 #include "game/battle/RootSystem.h"
 #include "game/battle/Systems.h"
+#include "game/core/CameraController.h"
 #include "game/data/Data_League.h"
 #include "game/state/UserAreaStageData.h"
 
@@ -39,21 +40,23 @@ Rect Enclose(const Rect& a, const Rect& b) {
           {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
 
+/// Where a fighter's bar prints its name with its stars and buffs, and its health, on the screen.
+std::pair<Rect, Rect> Printed(const ItemFighterHP& bar) {
+  const auto name = bar.node().Find("txtName");
+  Rect plate = OnScreen(*name, name->Get<Text>()->drawnRect());
+  for (const auto badge : {"starSockets", "starImages", "buffImages"}) {
+    for (const auto& node : bar.node().FindAll(badge)) {
+      if (node->isActive()) plate = Enclose(plate, OnScreen(*node, node->rect()));
+    }
+  }
+  const Node& track = bar.node().Find("trnSlider")->GetInChildren<Image>()->node();
+  return {plate, OnScreen(track, track.rect())};
+}
+
 /// Whether anything of one fighter's bar, its name with its stars and buffs or its health, is drawn over the other's.
 bool BarsClash(const ItemFighterHP& one, const ItemFighterHP& other) {
-  const auto printed = [](const ItemFighterHP& bar) {
-    const auto name = bar.node().Find("txtName");
-    Rect plate = OnScreen(*name, name->Get<Text>()->drawnRect());
-    for (const auto badge : {"starSockets", "starImages", "buffImages"}) {
-      for (const auto& node : bar.node().FindAll(badge)) {
-        if (node->isActive()) plate = Enclose(plate, OnScreen(*node, node->rect()));
-      }
-    }
-    const Node& track = bar.node().Find("trnSlider")->GetInChildren<Image>()->node();
-    return std::pair{plate, OnScreen(track, track.rect())};
-  };
-  const auto [plate, health] = printed(one);
-  const auto [otherPlate, otherHealth] = printed(other);
+  const auto [plate, health] = Printed(one);
+  const auto [otherPlate, otherHealth] = Printed(other);
   return Overlap(plate, otherPlate) || Overlap(health, otherHealth) || Overlap(plate, otherHealth) ||
          Overlap(health, otherPlate);
 }
@@ -107,7 +110,7 @@ TEST(NameplatesTest, PlatesGiveWayEquallyAndOnlyAsFarAsTheyMust) {
       {{{4.5f, 2}, {7, 2}, {7.5f, 1}}, {4, 6, 7.5f}},        // Against the edge of the screen.
   };
   for (auto [plates, places] : cases) {
-    SpreadNameplates(plates, 8);
+    SpreadNameplates(plates, -8, 8);
     for (size_t i = 0; i < plates.size(); ++i) EXPECT_NEAR(plates[i].x, places[i], 1e-4f);
   }
 }
@@ -159,6 +162,22 @@ TEST_F(HudTest, AHealthBarStaysWholeOnScreenAtEitherEdgeAndOverItsFighterWhereIt
       EXPECT_TRUE(bar.min.x >= 0 && bar.max.x <= Screen::size().x) << side << ": " << bar.min.x << ".." << bar.max.x;
       if (inset > 0) EXPECT_NEAR(bar.center().x, LocalToScreen(me().node()).x, 1) << side;
     }
+  }
+}
+
+TEST_F(HudTest, PlatesCrowdedAtAnEdgeStayWholeOnScreenWhenTheCameraLeansTheOtherWay) {
+  Stage({.fighters = {Plain(), Plain(), Plain()}});
+  // Two at one edge push their plates against it, and the third, at the other edge, draws the camera off the middle.
+  for (const auto& [slot, x] : {std::pair{1, -7.0f}, {2, -5.9f}, {3, 8.0f}}) {
+    GiveIcons(fighter(slot));
+    fighter(slot).node().SetX(x);
+  }
+  Simulate(1);
+  ASSERT_GT(CameraController::instance->camPos().x, 0);
+  for (const auto& bar : env().hpList) {
+    const auto [plate, health] = Printed(*bar);
+    for (const Rect& printed : {plate, health})
+      EXPECT_TRUE(printed.min.x >= 0 && printed.max.x <= Screen::size().x) << printed.min.x << ".." << printed.max.x;
   }
 }
 
