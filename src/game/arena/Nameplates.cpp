@@ -52,10 +52,8 @@ Vec2 StackClear(Vec2 wish, Vec2 size, std::span<const Rect> taken, Vec2 gap) {
   const auto blocker = [&](Vec2 place) {
     // Labels that only touch are clear, whatever the rounding.
     const Vec2 margin = gap - Vec2{0.01f, 0.01f};
-    const Vec2 low = place - size / 2 - margin, high = place + size / 2 + margin;
-    return std::ranges::find_if(taken, [&](const Rect& rect) {
-      return rect.min.x < high.x && low.x < rect.max.x && rect.min.y < high.y && low.y < rect.max.y;
-    });
+    const Rect around{place - size / 2 - margin, place + size / 2 + margin};
+    return std::ranges::find_if(taken, [&](const Rect& rect) { return rect.Overlaps(around); });
   };
   // The place only rises, so each label can stand in the way once at most.
   for (size_t moves = 0; moves < taken.size(); ++moves) {

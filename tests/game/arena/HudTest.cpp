@@ -26,18 +26,9 @@ class HudTest : public ArenaTest {
   }
 };
 
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 Rect OnScreen(const Node& node, const Rect& local) {
   const Vec2 a = LocalToScreen(node, local.min), b = LocalToScreen(node, local.max);
   return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
-}
-
-Rect Enclose(const Rect& a, const Rect& b) {
-  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
-          {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
 }
 
 /// Where a fighter's bar prints its name with its stars and buffs, and its health, on the screen.
@@ -46,7 +37,7 @@ std::pair<Rect, Rect> Printed(const ItemFighterHP& bar) {
   Rect plate = OnScreen(*name, name->Get<Text>()->drawnRect());
   for (const auto badge : {"starSockets", "starImages", "buffImages"}) {
     for (const auto& node : bar.node().FindAll(badge)) {
-      if (node->isActive()) plate = Enclose(plate, OnScreen(*node, node->rect()));
+      if (node->isActive()) plate = plate.Enclosing(OnScreen(*node, node->rect()));
     }
   }
   const Node& track = bar.node().Find("trnSlider")->GetInChildren<Image>()->node();
@@ -57,8 +48,8 @@ std::pair<Rect, Rect> Printed(const ItemFighterHP& bar) {
 bool BarsClash(const ItemFighterHP& one, const ItemFighterHP& other) {
   const auto [plate, health] = Printed(one);
   const auto [otherPlate, otherHealth] = Printed(other);
-  return Overlap(plate, otherPlate) || Overlap(health, otherHealth) || Overlap(plate, otherHealth) ||
-         Overlap(health, otherPlate);
+  return plate.Overlaps(otherPlate) || health.Overlaps(otherHealth) || plate.Overlaps(otherHealth) ||
+         health.Overlaps(otherPlate);
 }
 
 TEST_F(HudTest, TheFirstTapSkipsTheClashAndTheSecondStarts) {
