@@ -97,16 +97,6 @@ class Dealer {
   int mMiracleID;
 };
 
-/// The smallest box that holds both.
-Rect Enclose(const Rect& box, const Rect& more) {
-  return {{std::min(box.min.x, more.min.x), std::min(box.min.y, more.min.y)},
-          {std::max(box.max.x, more.max.x), std::max(box.max.y, more.max.y)}};
-}
-
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 /// Where a rectangle of the node's own space lands on the screen, as drawn.
 Rect DrawnOnScreen(const Node& node, const Rect& local) {
   const auto onScreen = [&](Vec2 corner) {
@@ -115,7 +105,7 @@ Rect DrawnOnScreen(const Node& node, const Rect& local) {
   };
   Rect screen = onScreen(local.min);
   for (const Vec2 corner : {local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}})
-    screen = Enclose(screen, onScreen(corner));
+    screen = screen.Enclosing(onScreen(corner));
   return screen;
 }
 
@@ -132,7 +122,7 @@ std::optional<Printed> PrintedBy(const ItemFighterHP& bar) {
   Rect plate = DrawnOnScreen(*name, name->Get<Text>()->drawnRect());
   for (const std::string_view badge : {"starSockets", "starImages", "buffImages"}) {
     for (const auto& node : bar.node().FindAll(badge)) {
-      if (node->isActive()) plate = Enclose(plate, DrawnOnScreen(*node, node->rect()));
+      if (node->isActive()) plate = plate.Enclosing(DrawnOnScreen(*node, node->rect()));
     }
   }
   // The fills lie within the track.
@@ -151,9 +141,9 @@ struct Overprints {
     for (size_t i = 0; i < all.size(); ++i) {
       for (size_t j = i + 1; j < all.size(); ++j) {
         const Printed &a = all[i], &b = all[j];
-        isNameOver = isNameOver || Overlap(a.plate, b.plate);
+        isNameOver = isNameOver || a.plate.Overlaps(b.plate);
         isHealthOver =
-            isHealthOver || Overlap(a.health, b.health) || Overlap(a.health, b.plate) || Overlap(a.plate, b.health);
+            isHealthOver || a.health.Overlaps(b.health) || a.health.Overlaps(b.plate) || a.plate.Overlaps(b.health);
       }
     }
     names += isNameOver;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -88,6 +89,14 @@ struct Rect {
   constexpr Vec2 size() const { return max - min; }
   constexpr Vec2 center() const { return (min + max) * 0.5f; }
   constexpr bool Contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
+  /// Whether they share some area, which rectangles that only touch do not.
+  constexpr bool Overlaps(const Rect& o) const {
+    return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+  }
+  /// The smallest rectangle that holds both.
+  constexpr Rect Enclosing(const Rect& o) const {
+    return {{std::min(min.x, o.min.x), std::min(min.y, o.min.y)}, {std::max(max.x, o.max.x), std::max(max.y, o.max.y)}};
+  }
 };
 
 /// A map of the plane: the images of the two axes and of the origin.

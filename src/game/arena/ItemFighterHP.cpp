@@ -64,7 +64,7 @@ void ItemFighterHP::UpdateInfo() {
   const Vec2 position = mTarget->node().drawPosition();
   ScaleWithWorld(node());
   node().SetX(position.x);
-  // Its x goes with the name's, which keeps it clear of the others and on screen.
+  // Its x stays over the name's, which keeps it clear of the others and on screen.
   trnSlider->SetY(position.y + kSliderHeight);
   const float health = Clamp01(mTarget->data->curHp / mTarget->GetStatus(UnitStatus::Hp));
   imgHpSlider->fillAmount = health;
@@ -86,8 +86,11 @@ void ItemFighterHP::RefreshBuffInfo() {
 }
 
 float ItemFighterHP::plateWidth() const {
-  const float widest = std::max({mNameWidth, rtBadges->size().x, 2 * kSliderReach});
-  return (widest + kPlateGap) * node().scale().x / CanvasUnitsPerWorldUnit();
+  return ToWorldUnits(std::max({mNameWidth, rtBadges->size().x, 2 * kSliderReach}) + kPlateGap);
+}
+
+float ItemFighterHP::ToWorldUnits(float canvasUnits) const {
+  return canvasUnits * node().scale().x / CanvasUnitsPerWorldUnit();
 }
 
 void ItemFighterHP::KeepNamesApart(std::vector<Ref<ItemFighterHP>> bars) {
@@ -98,19 +101,22 @@ void ItemFighterHP::KeepNamesApart(std::vector<Ref<ItemFighterHP>> bars) {
   std::vector<Nameplate> plates;
   plates.reserve(bars.size());
   for (const auto& bar : bars) plates.push_back({bar->node().position().x, bar->plateWidth()});
-  const float reach = Camera::main().viewWidth / 2;
-  SpreadNameplates(plates, reach);
+  // Within the view, which leans towards the fight.
+  const float from = Camera::main().ViewportToWorld({0, 0}).x, to = Camera::main().ViewportToWorld({1, 1}).x;
+  SpreadNameplates(plates, from, to);
 
   for (size_t i = 0; i < bars.size(); ++i)
     plates[i].x = Lerp(bars[i]->mPlateX, plates[i].x, kPlateSpeed * Time::unscaledDelta());
   // On their way, plates that change sides would pass through each other, and one that grew would cover its
   // neighbour. Spread again, they swap at once and make room, while those that were apart stay where they eased to.
-  SpreadNameplates(plates, reach);
+  SpreadNameplates(plates, from, to);
   for (size_t i = 0; i < bars.size(); ++i) {
     ItemFighterHP& bar = *bars[i];
     bar.mPlateX = plates[i].x;
     bar.rtPlate->SetX(bar.mPlateX);
-    bar.trnSlider->SetX(bar.mPlateX);
+    // Over its own plate the health bar is clear of the others, so it stays as near its fighter as that allows.
+    const float slack = plates[i].width / 2 - bar.ToWorldUnits(kSliderReach);
+    bar.trnSlider->SetX(std::clamp(bar.node().position().x, bar.mPlateX - slack, bar.mPlateX + slack));
   }
 }
 

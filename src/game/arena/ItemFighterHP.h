@@ -24,6 +24,7 @@ class ItemFighterHP : public Component {
   void Bind(Binder& bind) override;
   /// What the name, the badges and the health bar need across, in world units.
   float plateWidth() const;
+  float ToWorldUnits(float canvasUnits) const;
 
   Ref<Node> trnSlider, rtPlate, rtBadges;
   Ref<Image> imgHpSlider, imgHpTrail, imgStaminaSlider;

@@ -13,8 +13,8 @@ struct Huddle {
   /// The sum of the places at which each plate would have the huddle's left edge.
   float wishes;
 
-  float left(float reach) const {
-    return std::max(-reach, std::min(wishes / static_cast<float>(count), reach - width));
+  float left(float from, float to) const {
+    return std::max(from, std::min(wishes / static_cast<float>(count), to - width));
   }
 
   void Append(const Huddle& next) {
@@ -26,11 +26,11 @@ struct Huddle {
 
 }  // namespace
 
-void SpreadNameplates(std::span<Nameplate> plates, float reach) {
+void SpreadNameplates(std::span<Nameplate> plates, float from, float to) {
   std::vector<Huddle> huddles;
   for (const Nameplate& plate : plates) {
     Huddle huddle{1, plate.width, plate.x - plate.width / 2};
-    while (!huddles.empty() && huddles.back().left(reach) + huddles.back().width > huddle.left(reach)) {
+    while (!huddles.empty() && huddles.back().left(from, to) + huddles.back().width > huddle.left(from, to)) {
       huddles.back().Append(huddle);
       huddle = huddles.back();
       huddles.pop_back();
@@ -40,7 +40,7 @@ void SpreadNameplates(std::span<Nameplate> plates, float reach) {
 
   auto plate = plates.begin();
   for (const Huddle& huddle : huddles) {
-    float edge = huddle.left(reach);
+    float edge = huddle.left(from, to);
     for (int i = 0; i < huddle.count; ++i, ++plate) {
       plate->x = edge + plate->width / 2;
       edge += plate->width;
@@ -52,10 +52,8 @@ Vec2 StackClear(Vec2 wish, Vec2 size, std::span<const Rect> taken, Vec2 gap) {
   const auto blocker = [&](Vec2 place) {
     // Labels that only touch are clear, whatever the rounding.
     const Vec2 margin = gap - Vec2{0.01f, 0.01f};
-    const Vec2 low = place - size / 2 - margin, high = place + size / 2 + margin;
-    return std::ranges::find_if(taken, [&](const Rect& rect) {
-      return rect.min.x < high.x && low.x < rect.max.x && rect.min.y < high.y && low.y < rect.max.y;
-    });
+    const Rect around{place - size / 2 - margin, place + size / 2 + margin};
+    return std::ranges::find_if(taken, [&](const Rect& rect) { return rect.Overlaps(around); });
   };
   // The place only rises, so each label can stand in the way once at most.
   for (size_t moves = 0; moves < taken.size(); ++moves) {

@@ -12,8 +12,9 @@ struct Nameplate {
   float width;
 };
 
-/// Moves the plates, which keep their order, as little as it takes to stand clear of each other within `reach` of 0.
-void SpreadNameplates(std::span<Nameplate> plates, float reach);
+/// Moves the plates, which keep their order, as little as it takes to stand clear of each other between `from` and
+/// `to`.
+void SpreadNameplates(std::span<Nameplate> plates, float from, float to);
 
 /// Where a label of `size` that would stand centred on `wish` goes to keep `gap` (across, up) clear of the labels
 /// already `taken`: straight up, over each one in its way, so that labels that arrive together read as a stack.

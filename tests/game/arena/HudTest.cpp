@@ -8,45 +8,48 @@
 #include "game/battle/DamageNumber.h"
 #include "game/battle/RootSystem.h"
 #include "game/battle/Systems.h"
+#include "game/core/CameraController.h"
 #include "game/data/Data_League.h"
 #include "game/state/UserAreaStageData.h"
 
 namespace pomble {
 namespace {
 
-using HudTest = ArenaTest;
-
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
+class HudTest : public ArenaTest {
+ protected:
+  /// Enough buffs, each with an icon, to make the row of badges wider than the name and the health bar.
+  static void GiveIcons(UnitFighter& unit) {
+    int icon = 1;
+    for (const BuffType type :
+         {BuffType::AtkPower, BuffType::AtkRate, BuffType::CriPower, BuffType::ThrowPower, BuffType::LifeSteal})
+      Give(unit, type, 0)->data->IconID = icon++;
+  }
+};
 
 Rect OnScreen(const Node& node, const Rect& local) {
   const Vec2 a = LocalToScreen(node, local.min), b = LocalToScreen(node, local.max);
   return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
 }
 
-Rect Enclose(const Rect& a, const Rect& b) {
-  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
-          {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+/// Where a fighter's bar prints its name with its stars and buffs, and its health, on the screen.
+std::pair<Rect, Rect> Printed(const ItemFighterHP& bar) {
+  const auto name = bar.node().Find("txtName");
+  Rect plate = OnScreen(*name, name->Get<Text>()->drawnRect());
+  for (const auto badge : {"starSockets", "starImages", "buffImages"}) {
+    for (const auto& node : bar.node().FindAll(badge)) {
+      if (node->isActive()) plate = plate.Enclosing(OnScreen(*node, node->rect()));
+    }
+  }
+  const Node& track = bar.node().Find("trnSlider")->GetInChildren<Image>()->node();
+  return {plate, OnScreen(track, track.rect())};
 }
 
 /// Whether anything of one fighter's bar, its name with its stars and buffs or its health, is drawn over the other's.
 bool BarsClash(const ItemFighterHP& one, const ItemFighterHP& other) {
-  const auto printed = [](const ItemFighterHP& bar) {
-    const auto name = bar.node().Find("txtName");
-    Rect plate = OnScreen(*name, name->Get<Text>()->drawnRect());
-    for (const auto badge : {"starSockets", "starImages", "buffImages"}) {
-      for (const auto& node : bar.node().FindAll(badge)) {
-        if (node->isActive()) plate = Enclose(plate, OnScreen(*node, node->rect()));
-      }
-    }
-    const Node& track = bar.node().Find("trnSlider")->GetInChildren<Image>()->node();
-    return std::pair{plate, OnScreen(track, track.rect())};
-  };
-  const auto [plate, health] = printed(one);
-  const auto [otherPlate, otherHealth] = printed(other);
-  return Overlap(plate, otherPlate) || Overlap(health, otherHealth) || Overlap(plate, otherHealth) ||
-         Overlap(health, otherPlate);
+  const auto [plate, health] = Printed(one);
+  const auto [otherPlate, otherHealth] = Printed(other);
+  return plate.Overlaps(otherPlate) || health.Overlaps(otherHealth) || plate.Overlaps(otherHealth) ||
+         health.Overlaps(otherPlate);
 }
 
 TEST_F(HudTest, TheFirstTapSkipsTheClashAndTheSecondStarts) {
@@ -98,7 +101,7 @@ TEST(NameplatesTest, PlatesGiveWayEquallyAndOnlyAsFarAsTheyMust) {
       {{{4.5f, 2}, {7, 2}, {7.5f, 1}}, {4, 6, 7.5f}},        // Against the edge of the screen.
   };
   for (auto [plates, places] : cases) {
-    SpreadNameplates(plates, 8);
+    SpreadNameplates(plates, -8, 8);
     for (size_t i = 0; i < plates.size(); ++i) EXPECT_NEAR(plates[i].x, places[i], 1e-4f);
   }
 }
@@ -130,23 +133,42 @@ TEST_F(HudTest, NothingOfOneFightersBarIsPrintedOverAnothersAsTheyPass) {
 TEST_F(HudTest, APlateMakesRoomForNewBuffsAtOnce) {
   Stage({.fighters = {Plain(), Plain()}}, 0.3f);
   Simulate(1);
-  // Enough icons to make the row of badges wider than the name.
-  int icon = 1;
-  for (const BuffType type :
-       {BuffType::AtkPower, BuffType::AtkRate, BuffType::CriPower, BuffType::ThrowPower, BuffType::LifeSteal})
-    Give(me(), type, 0)->data->IconID = icon++;
+  GiveIcons(me());
   Frames(1);
   EXPECT_FALSE(BarsClash(*env().hpList[0], *env().hpList[1]));
 }
 
-TEST_F(HudTest, AHealthBarStaysWholeOnScreenAtEitherEdge) {
+TEST_F(HudTest, AHealthBarStaysWholeOnScreenAtEitherEdgeAndOverItsFighterWhereItFits) {
   Stage();
+  // The plate under the bar, which keeps clear of the edge, is then wider than the bar.
+  GiveIcons(me());
   const Node& track = env().hpList[0]->node().Find("trnSlider")->GetInChildren<Image>()->node();
+  const float barWidth = OnScreen(track, track.rect()).size().x * Camera::main().viewWidth / Screen::size().x;
   for (const float side : {-1.0f, 1.0f}) {
-    me().node().SetX(side * Camera::main().viewWidth / 2);
-    Simulate(0.5f);
-    const Rect bar = OnScreen(track, track.rect());
-    EXPECT_TRUE(bar.min.x >= 0 && bar.max.x <= Screen::size().x) << side << ": " << bar.min.x << ".." << bar.max.x;
+    // At the edge, and where there is room for the bar but not for the plate.
+    for (const float inset : {0.0f, 0.75f * barWidth}) {
+      me().node().SetX(side * (Camera::main().viewWidth / 2 - inset));
+      Simulate(0.5f);
+      const Rect bar = OnScreen(track, track.rect());
+      EXPECT_TRUE(bar.min.x >= 0 && bar.max.x <= Screen::size().x) << side << ": " << bar.min.x << ".." << bar.max.x;
+      if (inset > 0) EXPECT_NEAR(bar.center().x, LocalToScreen(me().node()).x, 1) << side;
+    }
+  }
+}
+
+TEST_F(HudTest, PlatesCrowdedAtAnEdgeStayWholeOnScreenWhenTheCameraLeansTheOtherWay) {
+  Stage({.fighters = {Plain(), Plain(), Plain()}});
+  // Two at one edge push their plates against it, and the third, at the other edge, draws the camera off the middle.
+  for (const auto& [slot, x] : {std::pair{1, -7.0f}, {2, -5.9f}, {3, 8.0f}}) {
+    GiveIcons(fighter(slot));
+    fighter(slot).node().SetX(x);
+  }
+  Simulate(1);
+  ASSERT_GT(CameraController::instance->camPos().x, 0);
+  for (const auto& bar : env().hpList) {
+    const auto [plate, health] = Printed(*bar);
+    for (const Rect& printed : {plate, health})
+      EXPECT_TRUE(printed.min.x >= 0 && printed.max.x <= Screen::size().x) << printed.min.x << ".." << printed.max.x;
   }
 }
 

@@ -230,10 +230,6 @@ Rect ScreenRect(const Node& node) {
   return box;
 }
 
-bool Crosses(const Rect& a, const Rect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 /// Active, and not faded out by a group above it.
 bool IsSeen(const Node& node) {
   constexpr float kFaintest = 0.05f;
@@ -279,7 +275,7 @@ TEST_F(LobbyDialogsTest, AToastCrossesNeitherTheStatusBarsNorTheTitleOfADialogTh
       const Ref<Node> strip = Overlay("moduleToast")->GetAllInChildren<Text>(false).at(0)->node().parent()->child(0);
       while (IsSeen(*strip)) {
         for (const auto& node : kept) {
-          ASSERT_FALSE(Crosses(ScreenRect(*strip), ScreenRect(*node)))
+          ASSERT_FALSE(ScreenRect(*strip).Overlaps(ScreenRect(*node)))
               << name << " at " << window.x << "x" << window.y << ": " << node->path();
         }
         Frames(1);
